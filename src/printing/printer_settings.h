@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wulff {
+
+struct StereoState;
+
+// The three printer settings in twips, in the order of prset.dat.
+struct PrinterSettings {
+  double Limit_r;
+  double pr_cnt_x;
+  double pr_cnt_y;
+  friend bool operator==(const PrinterSettings&, const PrinterSettings&) = default;
+};
+
+inline constexpr PrinterSettings kDefaultPrinterSettings{15000, 5700, 7000};
+inline constexpr char kPrinterSettingsFileName[] = "prset.dat";
+
+// Largest value of each setting's scroll bar (the smallest is 0).
+inline constexpr int kLimitRMax = 32767;
+inline constexpr int kPrCntXMax = 10000;
+inline constexpr int kPrCntYMax = 30000;
+
+// Reads the first three numbers of a settings file (separated by blanks, commas or line ends).
+// Nothing when there are fewer than three, one is not a number, or one rounds (halves to even)
+// outside its scroll bar's range.
+std::optional<PrinterSettings> parse_printer_settings(std::string_view contents);
+
+// The file's one line: each value with a leading blank (or minus sign) and a trailing blank,
+// the first two padded to the next 14-character zone, then CR LF.
+std::string format_printer_settings(const PrinterSettings& settings);
+
+// A value rounded to the nearest integer, halves to the even neighbour, as a scroll bar takes it.
+int scroll_bar_value(double value);
+
+PrinterSettings printer_settings_of(const StereoState& state);
+void set_printer_settings(StereoState& state, const PrinterSettings& settings);
+
+}  // namespace wulff
