@@ -1,9 +1,45 @@
 #include <QApplication>
-#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "mainwindow/form1_stereo.h"
+
+namespace {
+
+// The platform plugin Qt will load: a -platform argument wins over QT_QPA_PLATFORM.
+std::string_view requested_platform(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-platform" || arg == "--platform") return argv[i + 1];
+  }
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform ? platform : "";
+}
+
+bool is_set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without a display the desktop plugins fail with a stack of plugin errors and an abort; say
+// plainly what is missing instead. Plugins such as offscreen or vnc need no display.
+bool display_available(int argc, char** argv) {
+  const std::string_view platform = requested_platform(argc, argv);
+  const bool needs_display =
+      platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
+  return !needs_display || is_set("DISPLAY") || is_set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (!display_available(argc, argv)) {
+    std::fputs("wulffnet: no display found — set DISPLAY or run under a desktop session\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
-  QWidget window;
+  wulff::Form1Stereo window;
   window.show();
   return app.exec();
 }

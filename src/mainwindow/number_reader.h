@@ -1,12 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace wulff {
 
-// The number a box holds: leading blanks skipped, then the longest prefix that forms a decimal
-// number (optional sign, digits, decimal point, exponent); 0 when there is none. Never inf, nan
-// or hex; a value beyond the double range gives the largest finite double of its sign.
+// The number a box holds: leading blanks (spaces, tabs) skipped, then the longest prefix that
+// forms a decimal number (optional sign, digits, decimal point, exponent); 0 when there is none.
+// Never inf, nan or hex; a value beyond the double range gives the largest finite double of its
+// sign, one too small for it gives 0.
 double read_number(std::string_view text);
+
+// Length of the longest prefix of text that forms a decimal number: an optional sign, digits
+// with an optional decimal point and at least one digit, then an exponent (e or E, optional sign,
+// digits) only when its digits are there. 0 when text does not begin with a number.
+std::size_t decimal_number_length(std::string_view text);
+
+// The value of a text that is wholly a decimal number (all of it counted by
+// decimal_number_length), kept finite as read_number keeps it.
+double decimal_number_value(std::string_view number);
 
 }  // namespace wulff

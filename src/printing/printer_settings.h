@@ -24,16 +24,22 @@ inline constexpr int kLimitRMax = 32767;
 inline constexpr int kPrCntXMax = 10000;
 inline constexpr int kPrCntYMax = 30000;
 
-// Reads the first three numbers of a settings file (separated by blanks, commas or line ends).
-// Nothing when there are fewer than three, one is not a number, or one rounds (halves to even)
-// outside its scroll bar's range.
+// Reads the first three numbers of a settings file (separated by blanks, tabs, commas or line
+// ends; each must be wholly a decimal number). Nothing when there are fewer than three, one is
+// not a number, or one rounds (halves to even) outside its scroll bar's range.
 std::optional<PrinterSettings> parse_printer_settings(std::string_view contents);
 
+// The beginning of a file read only in part, cut after its last separator so that a number
+// split by the cut is not taken for a shorter one.
+std::string_view whole_tokens_of(std::string_view partial_contents);
+
 // The file's one line: each value with a leading blank (or minus sign) and a trailing blank,
-// the first two padded to the next 14-character zone, then CR LF.
+// the first two padded to the next 14-character zone, then CR LF. Whole numbers read as Print
+// writes them; a fraction gets every digit it needs to read back as the same value.
 std::string format_printer_settings(const PrinterSettings& settings);
 
 // A value rounded to the nearest integer, halves to the even neighbour, as a scroll bar takes it.
+// The value must round into the 16-bit range, as every value parse_printer_settings gives does.
 int scroll_bar_value(double value);
 
 PrinterSettings printer_settings_of(const StereoState& state);

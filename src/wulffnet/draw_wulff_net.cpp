@@ -26,13 +26,15 @@ void select_pen(const StereoState& state, DrawingSurface& surface, Weight weight
 }
 
 void draw_chain(StereoState& state, DrawingSurface& surface, const ChainRun& run) {
-  for (int i = 0; i < run.segments; ++i) {
-    const NetPoint from =
+  // Each segment starts where the previous one ended: only the last end of a chain can be
+  // refused by the projection, and it then repeats its segment's start anyway.
+  NetPoint from = project_net_point(state, run.phi0, run.lambda0);
+  for (int i = 1; i <= run.segments; ++i) {
+    const NetPoint to =
         project_net_point(state, run.phi0 + i * run.dphi, run.lambda0 + i * run.dlambda);
-    const NetPoint to = project_net_point(state, run.phi0 + (i + 1) * run.dphi,
-                                          run.lambda0 + (i + 1) * run.dlambda);
     surface.Line(座標変換x(state, from.x), 座標変換y(state, from.y), 座標変換x(state, to.x),
                  座標変換y(state, to.y));
+    from = to;
   }
 }
 

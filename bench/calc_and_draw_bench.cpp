@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <memory>
+
+#include "mainwindow/qt_picture_surface.h"
+#include "mainwindow/recalculation.h"
+#include "mainwindow/stereo_state.h"
+#include "recording_surface.h"
+
+namespace wulff {
+namespace {
+
+// A whole recalculation on the screen picture, until the image is complete: the tables, the
+// marks and labels, the zone circles, the primitive circle and the centre mark.
+void BM_CalcAndDrawOnPictureSurface(benchmark::State& bench) {
+  QtPictureSurface picture(1);
+  RecordingSurface window;
+  auto state = std::make_unique<StereoState>();
+  state->PictureStereo = &picture;
+  state->Window = &window;
+  state->skr = static_cast<int>(bench.range(0));
+  state->skr1 = static_cast<double>(bench.range(0));
+  for (auto _ : bench) {
+    calc_and_draw(*state);
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+  bench.counters["planes"] = state->pl_n;
+}
+BENCHMARK(BM_CalcAndDrawOnPictureSurface)
+    ->ArgName("skr")
+    ->Arg(3)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wulff
+
+// Fonts need a GUI application; offscreen, so no display is required.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,107 @@
+#include "mainwindow/form1_stereo.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "mainwindow/net_command.h"
+#include "mainwindow/picture_box.h"
+#include "mainwindow/stereo_state.h"
+#include "mainwindow/window_drawing_layer.h"
+
+namespace wulff {
+namespace {
+
+// The fonts the window names are Windows fonts; the Noto CJK faces stand in for them, so
+// Japanese captions and printed headings never fall back to boxes.
+void install_font_substitutions() {
+  const QString serif = QStringLiteral("Noto Serif CJK JP");
+  for (const QString& mincho : {QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("ＭＳ 明朝"),
+                                QStringLiteral("MS Mincho"), QStringLiteral("MS PMincho")}) {
+    QFont::insertSubstitution(mincho, serif);
+  }
+}
+
+QFont interface_font() {
+  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  font.setPointSize(9);
+  return font;
+}
+
+bool is_enter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+Form1Stereo::Form1Stereo(const QString& working_folder, QWidget* parent)
+    : QWidget(parent),
+      state_(std::make_unique<StereoState>()),
+      working_folder_(working_folder),
+      print_dialog_([this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+      }),
+      message_box_(
+          [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); }) {
+  install_font_substitutions();
+  setWindowTitle(QStringLiteral("ヤマネコまる吉のウルフネット"));
+  setWindowIcon(QIcon(QStringLiteral(":/wulffnet/モフル.ico")));
+  setFont(interface_font());
+
+  build_controls();
+  state_->PictureStereo = &PictureStereo->surface();
+  state_->Window = &window_layer_->surface();
+  wire_controls();
+  Form_Load();
+}
+
+Form1Stereo::~Form1Stereo() = default;
+
+void Form1Stereo::wire_controls() {
+  connect(Timer1, &QTimer::timeout, this, &Form1Stereo::Timer1_Timer);
+  connect(Command1, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
+  connect(ウルフネット, &QPushButton::clicked, this, &Form1Stereo::ウルフネット_Click);
+  Map径->installEventFilter(this);
+  wire_net_style_spinners();
+  wire_printer_settings();
+  wire_engine_controls();
+}
+
+void Form1Stereo::ウルフネット_Click() {
+  wulff_net_command(*state_);
+  ウルフネット印刷->show();
+  PictureStereo->update();
+}
+
+// Enter commits the diameter and index boxes; it is consumed so that no line break reaches the
+// box after the committed number is shown.
+bool Form1Stereo::eventFilter(QObject* watched, QEvent* event) {
+  if (!is_enter(event)) return QWidget::eventFilter(watched, event);
+  if (watched == Map径) {
+    Map径_Enter();
+    return true;
+  }
+  if (watched == h || watched == k || watched == l) {
+    index_box_Enter(static_cast<QPlainTextEdit*>(watched));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Form1Stereo::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  window_layer_->setGeometry(rect());
+}
+
+}  // namespace wulff

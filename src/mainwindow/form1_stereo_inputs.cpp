@@ -1,0 +1,41 @@
+// The diameter box and the net style spinners.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include "mainwindow/form1_stereo.h"
+#include "mainwindow/net_command.h"
+#include "mainwindow/number_text.h"
+#include "mainwindow/spinner.h"
+#include "wulffnet/net_styles.h"
+
+namespace wulff {
+
+void Form1Stereo::Map径_Enter() {
+  const double committed = commit_map_diameter(*state_, Map径->toPlainText().toStdString());
+  Map径->clear();
+  Map径->setPlainText(QString::fromStdString(plain_decimal_text(committed)));
+  Map径->moveCursor(QTextCursor::End);
+}
+
+void Form1Stereo::wire_net_style_spinners() {
+  const struct {
+    QScrollBar* spinner;
+    int number;
+    QLineEdit* box;
+  } spinners[] = {
+      {VScroll4, 4, 太線間隔},     {VScroll5, 5, 細線間隔},     {VScroll6, 6, 太線色},
+      {VScroll7, 7, 細線色},       {VScroll8, 8, 太線太さ},     {VScroll9, 9, 細線太さ},
+      {VScroll10, 10, 太線タイプ}, {VScroll11, 11, 細線タイプ},
+  };
+  for (const auto& [spinner, number, box] : spinners) {
+    connect(spinner, &QScrollBar::valueChanged, this, [this, number, box](int value) {
+      box->setText(
+          QString::fromStdString(step_net_style(*state_, number, spinner_position(value))));
+    });
+  }
+}
+
+}  // namespace wulff

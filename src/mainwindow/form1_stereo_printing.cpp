@@ -1,0 +1,129 @@
+// The printer settings frame with its file, and the print job of the net page.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <optional>
+
+#include "mainwindow/form1_stereo.h"
+#include "mainwindow/number_text.h"
+#include "mainwindow/picture_box.h"
+#include "mainwindow/qt_picture.h"
+#include "mainwindow/stereo_state.h"
+#include "printing/net_page.h"
+#include "printing/printer_settings.h"
+#include "printing/prset_file.h"
+#include "printing/qt_printer_surface.h"
+
+namespace wulff {
+namespace {
+
+QString decimal_text(double value) { return QString::fromStdString(plain_decimal_text(value)); }
+
+const QString kSettingsNotWritten =
+    QStringLiteral("設定ファイル prset.dat を書き込めませんでした。値はこのまま使います。");
+const QString kPrinterNotOpened =
+    QStringLiteral("プリンターを開けませんでした。印刷を中止します。");
+const QString kPageNotFinished = QStringLiteral("印刷を最後まで行えませんでした。");
+
+}  // namespace
+
+void Form1Stereo::wire_printer_settings() {
+  connect(印刷設定, &QPushButton::clicked, this, &Form1Stereo::印刷設定_Click);
+  connect(プリンターOK, &QPushButton::clicked, this, &Form1Stereo::プリンターOK_Click);
+  connect(Limit_r_HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+    state_->Limit_r = value;
+    Limit_rText1->setText(decimal_text(value));
+  });
+  connect(pr_cnt_xHScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+    state_->pr_cnt_x = value;
+    pr_cnt_xText1->setText(decimal_text(value));
+  });
+  connect(pr_cnt_yVScroll12, &QScrollBar::valueChanged, this, [this](int value) {
+    state_->pr_cnt_y = value;
+    pr_cnt_yText1->setText(decimal_text(value));
+  });
+  connect(ウルフネット印刷, &QPushButton::clicked, this, &Form1Stereo::ウルフネット印刷_Click);
+}
+
+// Each value goes to its box as it is and to its scroll bar rounded; a scroll bar that moves
+// stores its whole number in the state again.
+void Form1Stereo::show_printer_settings() {
+  const StereoState& s = *state_;
+  Limit_rText1->setText(decimal_text(s.Limit_r));
+  Limit_r_HScroll1->setValue(scroll_bar_value(s.Limit_r));
+  pr_cnt_xText1->setText(decimal_text(s.pr_cnt_x));
+  pr_cnt_xHScroll1->setValue(scroll_bar_value(s.pr_cnt_x));
+  pr_cnt_yText1->setText(decimal_text(s.pr_cnt_y));
+  pr_cnt_yVScroll12->setValue(scroll_bar_value(s.pr_cnt_y));
+}
+
+// After a failed read the state holds the defaults, and the frame shows them too, so that it
+// never shows values that are not in force.
+void Form1Stereo::印刷設定_Click() {
+  プリンター設定->show();
+  reload_printer_settings();
+  show_printer_settings();
+}
+
+void Form1Stereo::プリンターOK_Click() {
+  プリンター設定->hide();
+  if (!write_prset(working_folder_, printer_settings_of(*state_))) report_failed_settings_write();
+}
+
+// The file's settings, or the defaults written in its place; a failed write only costs the
+// file, the values stay in force.
+void Form1Stereo::reload_printer_settings() {
+  const PrinterSettingsLoad load = load_printer_settings(*state_, working_folder_);
+  if (!load.read && !load.defaults_written) report_failed_settings_write();
+}
+
+void Form1Stereo::report_failed_settings_write() { message_box_(kSettingsNotWritten); }
+
+void Form1Stereo::print_net_page(DrawingSurface& printer) {
+  reload_printer_settings();
+  const QImage& background = PictureStereo->background();
+  const std::optional<QtPicture> start_up =
+      background.isNull() ? std::nullopt : std::optional<QtPicture>(background);
+  state_->Printer = &printer;
+  draw_net_page(*state_, start_up ? &*start_up : nullptr);
+  detach_printer(printer);
+}
+
+void Form1Stereo::ウルフネット印刷_Click() {
+  run_print_job([this](DrawingSurface& printer) { print_net_page(printer); });
+}
+
+// One print job: the dialog, then the page on the chosen printer. Without any printer the
+// dialog offers a PDF file in the working folder. Whatever happens, the screen is the drawing
+// target afterwards and no printer is left in the state.
+void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& print_page) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(working_folder_.filePath(QStringLiteral("ウルフネット.pdf")));
+  }
+  if (!print_dialog_(printer)) return;
+
+  QtPrinterSurface surface(printer);
+  if (!surface.ok()) {
+    message_box_(kPrinterNotOpened);
+  } else {
+    print_page(surface);
+    if (!surface.ok()) message_box_(kPageNotFinished);
+  }
+  detach_printer(surface);
+}
+
+// The printer surface lives only as long as its job: nothing may point at it afterwards, and
+// the screen is the drawing target again.
+void Form1Stereo::detach_printer(const DrawingSurface& printer) {
+  state_->Printer = nullptr;
+  if (state_->OutObj == &printer) state_->OutObj = nullptr;
+  state_->OutDev = OutDevice::ds;
+}
+
+}  // namespace wulff

@@ -1,0 +1,193 @@
+// From the window's load through the splash to the main layout.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+#include "mainwindow/form1_stereo.h"
+#include "mainwindow/number_reader.h"
+#include "mainwindow/picture_box.h"
+#include "mainwindow/spinner.h"
+#include "mainwindow/stereo_state.h"
+#include "mainwindow/twips.h"
+
+namespace wulff {
+namespace {
+
+constexpr int kSplashTimerMs = 1000;
+constexpr int kSplashOuterWidth = 3852, kSplashOuterHeight = 4700;  // twips
+constexpr int kMainOuterWidth = 10275, kMainOuterHeight = 10620;
+
+// The number a style box holds, as a whole number.
+int box_number(const QLineEdit* box) {
+  return static_cast<int>(std::lround(read_number(box->text().toStdString())));
+}
+
+// The start-up picture from the working folder; the copy built into the program stands in when
+// the folder has none or it cannot be read.
+QImage start_up_picture(const QDir& folder) {
+  QImage picture(folder.filePath(QStringLiteral("モフル.ico")));
+  if (picture.isNull()) picture.load(QStringLiteral(":/wulffnet/モフル.ico"));
+  return picture;
+}
+
+}  // namespace
+
+void Form1Stereo::Form_Load() {
+  StereoState& s = *state_;
+  for (QWidget* widget : std::initializer_list<QWidget*>{投影方位,
+                                                         h,
+                                                         k,
+                                                         l,
+                                                         VScroll1,
+                                                         VScroll2,
+                                                         VScroll3,
+                                                         Label1,
+                                                         Map径,
+                                                         計算,
+                                                         印刷,
+                                                         Command1,
+                                                         Command2,
+                                                         上回転,
+                                                         下回転,
+                                                         右回転,
+                                                         左回転,
+                                                         投影方位h,
+                                                         投影方位k,
+                                                         投影方位l,
+                                                         回転指定Frame,
+                                                         ウルフネット,
+                                                         ウルフネット印刷,
+                                                         ウルフOK,
+                                                         ウルフネット設定}) {
+    widget->hide();
+  }
+
+  s.LastVs4 = spinner_position(VScroll4->value());
+  太線間隔->setText(QStringLiteral("10"));
+  s.ThickInterval = box_number(太線間隔);
+  s.LastVs6 = spinner_position(VScroll6->value());
+  s.ThickColor = 0;
+  s.LastVs8 = spinner_position(VScroll8->value());
+  太線太さ->setText(QStringLiteral("3"));
+  s.ThickWidth = box_number(太線太さ);
+  s.LastVs10 = spinner_position(VScroll10->value());
+  s.ThickStyle = 0;
+  s.LastVs5 = spinner_position(VScroll5->value());
+  細線間隔->setText(QStringLiteral("2"));
+  s.ThinInterval = box_number(細線間隔);
+  s.LastVs7 = spinner_position(VScroll7->value());
+  s.ThinColor = 10;
+  s.LastVs9 = spinner_position(VScroll9->value());
+  細線太さ->setText(QStringLiteral("1"));
+  s.ThinWidth = box_number(細線太さ);
+  s.LastVs11 = spinner_position(VScroll11->value());
+  s.ThinStyle = 0;
+
+  s.fWulff = 0;
+
+  プリンター設定->hide();
+  PictureStereo->hide();
+  set_fixed_single_border();
+
+  s.OutDev = OutDevice::ds;
+
+  s.at = s.bt = s.ct = 1;
+  s.alphat = s.betat = s.gammat = 90;
+  s.ht = 1;
+  s.kt = 0;
+  s.lt = 0;
+  s.MapD = 20;
+  s.skr = 3;
+  s.skr1 = 3;
+  s.fincalc = 0;
+  s.LastVs1 = spinner_position(VScroll1->value());
+  s.LastVs2 = spinner_position(VScroll2->value());
+  s.LastVs3 = spinner_position(VScroll3->value());
+  s.Coss = 1;
+  s.Sins = 0;
+  s.fMouseDown = 0;
+
+  s.Limit_r = 15000;
+  s.pr_cnt_x = 5700;
+  s.pr_cnt_y = 7000;
+  show_printer_settings();
+
+  s.ThickInterval = box_number(太線間隔);
+  s.ThinInterval = box_number(細線間隔);
+
+  OpeningFrame1->show();
+  Image1->show();
+  set_outer_size(kSplashOuterWidth, kSplashOuterHeight);
+  OpeningFrame1->move(0, 0);
+  OpeningFrame1->raise();
+  Timer1->start(kSplashTimerMs);
+}
+
+void Form1Stereo::Timer1_Timer() {
+  Timer1->stop();
+  show_main_window();
+}
+
+void Form1Stereo::show_main_window() {
+  OpeningFrame1->hide();
+  set_sizable_border();
+  Image1->hide();
+
+  PictureStereo->set_background(start_up_picture(working_folder_));
+
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{Label1, Map径, Command1, ウルフネット, PictureStereo}) {
+    widget->show();
+  }
+
+  set_outer_size(kMainOuterWidth, kMainOuterHeight);
+  move(0, 0);
+}
+
+void Form1Stereo::set_fixed_single_border() {
+  fixed_border_ = true;
+  setFixedSize(size());
+}
+
+void Form1Stereo::set_sizable_border() {
+  fixed_border_ = false;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Form1Stereo::set_outer_size(int width_twips, int height_twips) {
+  outer_size_twips_ = {width_twips, height_twips};
+  apply_outer_size();
+}
+
+// The sizes are those of the whole window with its frame. The frame's margins are known once
+// the window system has framed the window (offscreen there are none), so the size is applied
+// again once the window is first shown.
+void Form1Stereo::apply_outer_size() {
+  if (outer_size_twips_.isEmpty()) return;
+  const QSize frame_margins = frameGeometry().size() - geometry().size();
+  const QSize client =
+      twips_size(outer_size_twips_.width(), outer_size_twips_.height()) - frame_margins;
+  if (fixed_border_) {
+    setFixedSize(client);
+  } else {
+    resize(client);
+  }
+}
+
+void Form1Stereo::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_once_) return;
+  shown_once_ = true;
+  QTimer::singleShot(0, this, &Form1Stereo::apply_outer_size);
+}
+
+}  // namespace wulff

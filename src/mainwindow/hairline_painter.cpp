@@ -1,0 +1,139 @@
+#include "mainwindow/hairline_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace wulff {
+namespace {
+
+constexpr double kFlatness = 0.1;       // pixels an arc's chord may stray from the arc
+constexpr double kMaxChords = 1 << 16;  // for radii far beyond any picture
+
+// (src * a + dst * (255 - a)) / 255 on all four channels at once, two at a time.
+inline QRgb interpolate(QRgb src, QRgb dst, uint a) {
+  const uint b = 255 - a;
+  uint rb = (src & 0xff00ff) * a + (dst & 0xff00ff) * b;
+  rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  uint ag = ((src >> 8) & 0xff00ff) * a + ((dst >> 8) & 0xff00ff) * b;
+  ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+  return ag | rb;
+}
+
+}  // namespace
+
+HairlinePainter::HairlinePainter(QImage& image, QRgb colour, const QList<qreal>& dash_pattern)
+    : pixels_(reinterpret_cast<QRgb*>(image.bits())),
+      pixels_per_line_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
+      width_(image.width()),
+      height_(image.height()),
+      colour_(colour | 0xff000000) {
+  double end = 0;
+  for (const qreal length : dash_pattern) dash_ends_.push_back(end += length);
+}
+
+void HairlinePainter::polyline(const QPolygonF& points) {
+  double distance = 0;
+  for (qsizetype i = 1; i < points.size(); ++i) {
+    distance += segment(points[i - 1], points[i], distance);
+  }
+}
+
+void HairlinePainter::arc(QPointF centre, double radius, double start, double span) {
+  const double step = radius > kFlatness ? 2 * std::acos(1 - kFlatness / radius) : span;
+  const double chords = std::ceil(span / step);
+  const int segments = chords > 1 ? static_cast<int>(std::min(chords, kMaxChords)) : 1;  // NaN: 1
+  const double turn = span / segments;
+  // Walk the chord ends by rotation; y is down on the image, so anticlockwise is -sin.
+  const double cos_turn = std::cos(turn), sin_turn = std::sin(turn);
+  double c = std::cos(start), s = std::sin(start);
+  QPolygonF points;
+  points.reserve(segments + 1);
+  for (int i = 0; i < segments; ++i) {
+    points << centre + QPointF(radius * c, -radius * s);
+    const double next_c = c * cos_turn - s * sin_turn;
+    s = s * cos_turn + c * sin_turn;
+    c = next_c;
+  }
+  points << centre + QPointF(radius * std::cos(start + span), -radius * std::sin(start + span));
+  polyline(points);
+}
+
+// Wu's line: along the major axis each column puts its coverage on the two pixels that straddle
+// the line, and the columns at the ends count only the part of them the segment covers, so the
+// joints of a polyline are neither doubled nor dropped.
+double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_from) {
+  // Pixel centres at whole numbers; u runs along the major axis, v across it.
+  double u0 = from.x() - 0.5, v0 = from.y() - 0.5, u1 = to.x() - 0.5, v1 = to.y() - 0.5;
+  const bool steep = std::abs(v1 - v0) > std::abs(u1 - u0);
+  if (steep) {
+    std::swap(u0, v0);
+    std::swap(u1, v1);
+  }
+  if (u0 == u1) return 0;  // a point
+  const double slope = (v1 - v0) / (u1 - u0);
+  const double distance_per_column = std::sqrt(1 + slope * slope);
+  const double length = std::abs(u1 - u0) * distance_per_column;
+  const double low = std::min(u0, u1), high = std::max(u0, u1);
+  // Only the columns where the line is on the image, give or take a pixel.
+  const int columns = steep ? height_ : width_;
+  const int rows = steep ? width_ : height_;
+  double first = std::max(low, -1.0), last = std::min(high, double(columns));
+  if (slope != 0) {
+    const double at_top = u0 + (-1 - v0) / slope, at_bottom = u0 + (rows - v0) / slope;
+    first = std::max(first, std::min(at_top, at_bottom));
+    last = std::min(last, std::max(at_top, at_bottom));
+  } else if (v0 < -1 || v0 > rows) {
+    return length;
+  }
+  if (!(first <= last)) return length;  // also when a coordinate is not a number
+
+  // Pixel (column, row) and the next one across the line. Locals, not members: the compiler
+  // cannot tell the pixels from the painter's own fields and would reload these at every pixel.
+  QRgb* const pixels = pixels_;
+  const QRgb colour = colour_;
+  const bool dashed = !dash_ends_.empty();
+  const qsizetype column_step = steep ? pixels_per_line_ : 1;
+  const qsizetype row_step = steep ? 1 : pixels_per_line_;
+  const auto put = [&](int column, int row, uint alpha) {
+    if (alpha == 0 || row < 0 || row >= rows) return;
+    QRgb& pixel = pixels[column * column_step + row * row_step];
+    pixel = alpha >= 255 ? colour : interpolate(colour, pixel, alpha);
+  };
+  // Columns from the one holding `first`; floor by truncation, the values being above -2.
+  const int first_column = std::max(0, static_cast<int>(first + 2.5) - 2);
+  const int last_column = std::min(columns - 1, static_cast<int>(last + 2.5) - 2);
+  // The columns the segment covers whole; only the ends need their share worked out.
+  const int inner_first = static_cast<int>(std::ceil(std::max(low, first - 1) + 0.5));
+  const int inner_last = static_cast<int>(std::floor(std::min(high, last + 1) - 0.5));
+  // v in 1/65536 of a pixel, offset by two pixels so it stays positive on the image.
+  constexpr double kOne = 65536;
+  long long fixed_v = static_cast<long long>((v0 + slope * (first_column - u0) + 2) * kOne + 0.5);
+  const long long fixed_slope = static_cast<long long>(slope * kOne);
+  for (int column = first_column; column <= last_column; ++column, fixed_v += fixed_slope) {
+    uint total = 255;
+    if (column < inner_first || column > inner_last) {
+      const double coverage =
+          std::min(1.0, std::min(high, column + 0.5) - std::max(low, column - 0.5));
+      if (coverage <= 0) continue;
+      total = static_cast<uint>(coverage * 255 + 0.5);
+    }
+    if (dashed && !dash_on(distance_at_from + std::abs(column - u0) * distance_per_column)) {
+      continue;
+    }
+    const int row = static_cast<int>(fixed_v >> 16) - 2;
+    const uint below = static_cast<uint>(((fixed_v & 0xffff) * total + 0x8000) >> 16);
+    put(column, row, total - below);
+    put(column, row + 1, below);
+  }
+  return length;
+}
+
+// Dashes sit at the even places of the pattern, gaps at the odd ones.
+bool HairlinePainter::dash_on(double distance) const {
+  const double within = std::fmod(distance, dash_ends_.back());
+  const auto place = std::upper_bound(dash_ends_.begin(), dash_ends_.end(), within);
+  return (place - dash_ends_.begin()) % 2 == 0;
+}
+
+}  // namespace wulff

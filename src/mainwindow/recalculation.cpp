@@ -1,0 +1,147 @@
+#include "mainwindow/recalculation.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "geometry/lattice_geometry.h"
+#include "mainwindow/drawing_surface.h"
+#include "mainwindow/number_reader.h"
+#include "mainwindow/number_text.h"
+#include "mainwindow/stereo_state.h"
+#include "stereogram/pole_tables.h"
+#include "wulffnet/draw_wulff_net.h"
+
+namespace wulff {
+namespace {
+
+constexpr double kScreenCentreX = 4500;
+constexpr double kScreenCentreY = 4050;
+constexpr double kCentreMarkRadius = 30;  // twips
+
+// The nine components of a basis, in the order a, b, c and x, y, z within each vector.
+using BasisFields = std::array<double StereoState::*, 9>;
+
+constexpr BasisFields kDirect{&StereoState::dir_xa, &StereoState::dir_ya, &StereoState::dir_za,
+                              &StereoState::dir_xb, &StereoState::dir_yb, &StereoState::dir_zb,
+                              &StereoState::dir_xc, &StereoState::dir_yc, &StereoState::dir_zc};
+constexpr BasisFields kSavedDirect{
+    &StereoState::s_dir_xa, &StereoState::s_dir_ya, &StereoState::s_dir_za,
+    &StereoState::s_dir_xb, &StereoState::s_dir_yb, &StereoState::s_dir_zb,
+    &StereoState::s_dir_xc, &StereoState::s_dir_yc, &StereoState::s_dir_zc};
+constexpr BasisFields kReciprocal{
+    &StereoState::reci_xa, &StereoState::reci_ya, &StereoState::reci_za,
+    &StereoState::reci_xb, &StereoState::reci_yb, &StereoState::reci_zb,
+    &StereoState::reci_xc, &StereoState::reci_yc, &StereoState::reci_zc};
+constexpr BasisFields kSavedReciprocal{
+    &StereoState::s_reci_xa, &StereoState::s_reci_ya, &StereoState::s_reci_za,
+    &StereoState::s_reci_xb, &StereoState::s_reci_yb, &StereoState::s_reci_zb,
+    &StereoState::s_reci_xc, &StereoState::s_reci_yc, &StereoState::s_reci_zc};
+constexpr BasisFields kFrameBasis{&StereoState::xat, &StereoState::yat, &StereoState::zat,
+                                  &StereoState::xbt, &StereoState::ybt, &StereoState::zbt,
+                                  &StereoState::xct, &StereoState::yct, &StereoState::zct};
+constexpr BasisFields kViewReciprocal{&StereoState::xatt, &StereoState::yatt, &StereoState::zatt,
+                                      &StereoState::xbtt, &StereoState::ybtt, &StereoState::zbtt,
+                                      &StereoState::xctt, &StereoState::yctt, &StereoState::zctt};
+constexpr BasisFields kViewDirect{&StereoState::z_xatt, &StereoState::z_yatt, &StereoState::z_zatt,
+                                  &StereoState::z_xbtt, &StereoState::z_ybtt, &StereoState::z_zbtt,
+                                  &StereoState::z_xctt, &StereoState::z_yctt, &StereoState::z_zctt};
+
+void copy_basis(StereoState& s, const BasisFields& from, const BasisFields& to) {
+  for (std::size_t i = 0; i < from.size(); ++i) s.*to[i] = s.*from[i];
+}
+
+// Each vector through the frame, then the in-plane turn (both turned components from the
+// unturned ones).
+void rotate_basis_into_view(StereoState& s, const BasisFields& from, const BasisFields& to) {
+  for (std::size_t v = 0; v < from.size(); v += 3) {
+    const double p = s.*from[v], q = s.*from[v + 1], r = s.*from[v + 2];
+    const double x = rotax(s, p, q, r);
+    const double y = rotay(s, p, q, r);
+    const double z = rotaz(s, p, q, r);
+    s.*to[v] = x;
+    s.*to[v + 1] = s.Coss * y + s.Sins * z;
+    s.*to[v + 2] = s.Coss * z - s.Sins * y;
+  }
+}
+
+double& index_of(StereoState& s, DirectionIndex index) {
+  switch (index) {
+    case DirectionIndex::kH:
+      return s.ht;
+    case DirectionIndex::kK:
+      return s.kt;
+    case DirectionIndex::kL:
+      return s.lt;
+  }
+  return s.ht;
+}
+
+int& last_position_of(StereoState& s, DirectionIndex index) {
+  switch (index) {
+    case DirectionIndex::kH:
+      return s.LastVs1;
+    case DirectionIndex::kK:
+      return s.LastVs2;
+    case DirectionIndex::kL:
+      return s.LastVs3;
+  }
+  return s.LastVs1;
+}
+
+}  // namespace
+
+bool has_projection_direction(const StereoState& s) {
+  const double squared = s.ht * s.ht + s.kt * s.kt + s.lt * s.lt;
+  return squared > 0 && std::isfinite(squared);
+}
+
+bool calc_and_draw(StereoState& s) {
+  if (!has_projection_direction(s)) return false;
+  s.fincalc = 1;
+  DrawingSurface& picture = *s.PictureStereo;
+  picture.Cls();
+  if (s.fWulff == 1) draw_wulff_net(s);
+
+  calc_direct_basis(s);
+  calc_reciprocal_basis(s);
+  copy_basis(s, kReciprocal, kFrameBasis);
+  calc_projection_frame(s);
+  copy_basis(s, kSavedReciprocal, kReciprocal);
+  rotate_basis_into_view(s, kReciprocal, kViewReciprocal);
+  copy_basis(s, kSavedDirect, kDirect);
+  rotate_basis_into_view(s, kDirect, kViewDirect);
+
+  calc_plane_poles(s);
+  calc_direction_poles(s);
+
+  picture.Circle(kScreenCentreX, kScreenCentreY, 2 * s.MapD * 100);
+  picture.Circle(kScreenCentreX, kScreenCentreY, kCentreMarkRadius);
+  return true;
+}
+
+void wulff_ok_command(StereoState& s) {
+  if (s.fincalc == 1) {
+    calc_and_draw(s);
+  } else {
+    draw_wulff_net(s);
+  }
+}
+
+std::string commit_direction_index(StereoState& s, DirectionIndex index, std::string_view text) {
+  double& value = index_of(s, index);
+  value = read_number(text);
+  return plain_decimal_text(value);
+}
+
+std::string step_direction_index(StereoState& s, DirectionIndex index, int position) {
+  double& value = index_of(s, index);
+  int& last_position = last_position_of(s, index);
+  if (position > last_position) value += 1;
+  if (position < last_position) value -= 1;
+  last_position = position;
+  if (s.ht != 0 || s.kt != 0 || s.lt != 0) calc_and_draw(s);
+  return plain_decimal_text(value);
+}
+
+}  // namespace wulff

@@ -1,0 +1,33 @@
+#include "printing/net_page.h"
+
+#include <string>
+
+#include "mainwindow/drawing_surface.h"
+#include "mainwindow/stereo_state.h"
+#include "wulffnet/draw_wulff_net.h"
+
+namespace wulff {
+namespace {
+
+constexpr double kPictureX = 250, kPictureY = 400;  // twips from the page's top-left corner
+constexpr double kHeadingFontSize = 12;
+constexpr int kLinesAboveHeading = 3;
+constexpr char kHeading[] = "　　　　    ヤマネコまる吉のウルフネット　Ver. 1.0";
+
+}  // namespace
+
+void draw_net_page(StereoState& state, const Picture* start_up_picture) {
+  state.OutDev = OutDevice::pr;
+  state.OutObj = state.Printer;
+  DrawingSurface& printer = *state.Printer;
+  if (start_up_picture != nullptr) printer.PaintPicture(*start_up_picture, kPictureX, kPictureY);
+  // Only the size: the heading keeps whatever font the printer has.
+  printer.SetFontSize(kHeadingFontSize);
+  for (int i = 0; i < kLinesAboveHeading; ++i) printer.Print({{std::string(" ")}});
+  printer.Print({{std::string(kHeading)}});
+  draw_wulff_net(state);
+  printer.EndDoc();
+  state.OutDev = OutDevice::ds;
+}
+
+}  // namespace wulff

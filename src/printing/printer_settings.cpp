@@ -1,0 +1,95 @@
+#include "printing/printer_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+#include "mainwindow/drawing_surface.h"
+#include "mainwindow/number_reader.h"
+#include "mainwindow/stereo_state.h"
+
+namespace wulff {
+namespace {
+
+constexpr std::string_view kSeparators = " ,\t\r\n";
+
+// Nearest integer, halves to even (the default rounding mode), as a double so that values far
+// outside any integer type can still be compared.
+double rounded_half_even(double value) { return std::nearbyint(value); }
+
+// Within 0..highest once rounded; every such value fits a 16-bit integer.
+bool fits_scroll_bar(double value, int highest) {
+  const double rounded = rounded_half_even(value);
+  return rounded >= 0 && rounded <= highest;
+}
+
+// A value as Print writes it, a blank (or the minus sign) before and a blank after, but with all
+// the digits it needs to read back unchanged: Print's 15 would turn a hand-edited
+// 32767.49999999999 into 32767.5, which rounds out of range and spoils the file.
+std::string settings_number_text(double value) {
+  if (value == 0) value = 0;  // no "-0"
+  char digits[32];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  std::string text = std::signbit(value) ? "" : " ";
+  text.append(digits, end);
+  text.push_back(' ');
+  return text;
+}
+
+void pad_to_next_zone(std::string& line) {
+  line.resize((line.size() / kPrintZoneChars + 1) * kPrintZoneChars, ' ');
+}
+
+}  // namespace
+
+std::optional<PrinterSettings> parse_printer_settings(std::string_view contents) {
+  std::array<double, 3> values{};
+  std::size_t pos = 0;
+  for (double& value : values) {
+    const std::size_t start = contents.find_first_not_of(kSeparators, pos);
+    if (start == std::string_view::npos) return std::nullopt;
+    pos = std::min(contents.find_first_of(kSeparators, start), contents.size());
+    const std::string_view token = contents.substr(start, pos - start);
+    if (decimal_number_length(token) != token.size()) return std::nullopt;
+    value = decimal_number_value(token);
+  }
+  const PrinterSettings settings{values[0], values[1], values[2]};
+  if (!fits_scroll_bar(settings.Limit_r, kLimitRMax) ||
+      !fits_scroll_bar(settings.pr_cnt_x, kPrCntXMax) ||
+      !fits_scroll_bar(settings.pr_cnt_y, kPrCntYMax)) {
+    return std::nullopt;
+  }
+  return settings;
+}
+
+std::string_view whole_tokens_of(std::string_view partial_contents) {
+  const std::size_t last_separator = partial_contents.find_last_of(kSeparators);
+  return last_separator == std::string_view::npos ? std::string_view{}
+                                                  : partial_contents.substr(0, last_separator + 1);
+}
+
+std::string format_printer_settings(const PrinterSettings& settings) {
+  std::string line = settings_number_text(settings.Limit_r);
+  pad_to_next_zone(line);
+  line += settings_number_text(settings.pr_cnt_x);
+  pad_to_next_zone(line);
+  line += settings_number_text(settings.pr_cnt_y);
+  line += "\r\n";
+  return line;
+}
+
+int scroll_bar_value(double value) { return static_cast<int>(rounded_half_even(value)); }
+
+PrinterSettings printer_settings_of(const StereoState& state) {
+  return {state.Limit_r, state.pr_cnt_x, state.pr_cnt_y};
+}
+
+void set_printer_settings(StereoState& state, const PrinterSettings& settings) {
+  state.Limit_r = settings.Limit_r;
+  state.pr_cnt_x = settings.pr_cnt_x;
+  state.pr_cnt_y = settings.pr_cnt_y;
+}
+
+}  // namespace wulff

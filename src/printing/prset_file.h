@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDir>
+#include <optional>
+
+#include "printing/printer_settings.h"
+
+namespace wulff {
+
+struct StereoState;
+
+// The settings in folder/prset.dat; nothing when the file is missing, is not a regular file,
+// cannot be read or does not hold valid settings. Only the file's first few kilobytes are read.
+std::optional<PrinterSettings> read_prset(const QDir& folder);
+
+// Replaces folder/prset.dat with the settings' line. The old file stays whole until the new one
+// is complete, so a full disk or a crash never leaves a cut line. False when it cannot be written.
+bool write_prset(const QDir& folder, const PrinterSettings& settings);
+
+struct PrinterSettingsLoad {
+  bool read = false;              // the file held valid settings, now in the state
+  bool defaults_written = false;  // after a failed read: the defaults now in the state were saved
+};
+
+// Loads the settings into the state; when the file cannot be read, puts the defaults into the
+// state and writes them to the file. The caller reports a failed write.
+PrinterSettingsLoad load_printer_settings(StereoState& state, const QDir& folder);
+
+}  // namespace wulff

@@ -1,0 +1,67 @@
+#include "printing/stereogram_page.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "mainwindow/drawing_surface.h"
+#include "mainwindow/stereo_state.h"
+#include "stereogram/zone_circles.h"
+#include "wulffnet/draw_wulff_net.h"
+
+namespace wulff {
+namespace {
+
+constexpr double kHeadingFontSize = 12;
+constexpr double kLabelFontSize = 5;
+constexpr double kPrinterScale = 2.85;  // twips per unit per cm of map diameter on paper
+constexpr double kPoleMarkRadius = 10;  // twips
+constexpr double kCentreMarkRadius = 30;
+
+void print_heading(const StereoState& s, DrawingSurface& printer) {
+  printer.SetCurrentPosition(0, 0);
+  printer.Print({{std::string("  ")}});
+  printer.Print({{std::string(" ")}});
+  printer.Print({{std::string("　　　　Quillmap　Ver. 1.3")}});
+  printer.Print({{std::string("　　　　投影方位"), PrintSep::kComma},
+                 {s.ht, PrintSep::kComma},
+                 {s.kt, PrintSep::kComma},
+                 {s.lt, PrintSep::kSemicolon}});
+}
+
+// The marks and labels of the plane poles with all indices in -1..1, as on the screen.
+void print_low_index_poles(const StereoState& s, DrawingSurface& printer) {
+  for (int i = 0; i < s.pl_n; ++i) {
+    if (std::abs(s.pl_h[i]) > 1 || std::abs(s.pl_k[i]) > 1 || std::abs(s.pl_l[i]) > 1) continue;
+    const double x = s.pr_cnt_x + kPrinterScale * s.MapD * s.pl_prj_z[i];
+    const double y = s.pr_cnt_y - kPrinterScale * s.MapD * s.pl_prj_y[i];
+    printer.Circle(x, y, kPoleMarkRadius);
+    printer.Print({{static_cast<double>(s.pl_h[i]), PrintSep::kSemicolon},
+                   {static_cast<double>(s.pl_k[i]), PrintSep::kSemicolon},
+                   {static_cast<double>(s.pl_l[i])}});
+  }
+}
+
+}  // namespace
+
+void draw_stereogram_page(StereoState& s) {
+  DrawingSurface& printer = *s.Printer;
+  printer.SetFontSize(kHeadingFontSize);
+  printer.SetFontName("MS Mincho");
+  print_heading(s, printer);
+  printer.Circle(s.pr_cnt_x, s.pr_cnt_y, kPrinterScale * s.MapD * 100);
+  printer.SetFontSize(kLabelFontSize);
+  print_low_index_poles(s, printer);
+  printer.Circle(s.pr_cnt_x, s.pr_cnt_y, kCentreMarkRadius);
+
+  s.OutDev = OutDevice::pr;
+  draw_zone_circles(s);
+  if (s.fWulff == 1) {
+    s.OutDev = OutDevice::pr;
+    draw_wulff_net(s);
+  }
+  printer.EndDoc();
+  s.OutDev = OutDevice::ds;
+  s.OutObj = s.PictureStereo;
+}
+
+}  // namespace wulff

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QPrinter>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "mainwindow/form1_stereo.h"
+#include "mainwindow/stereo_state.h"
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace wulff {
+
+// A window working in a folder of its own, with its messages collected instead of shown and a
+// print dialog that must not be reached unless a test sets one.
+class Form1StereoTest : public testing::Test {
+ protected:
+  Form1StereoTest() : form(dir.path()) {
+    form.set_message_box([this](const QString& text) { messages.push_back(text); });
+    form.set_print_dialog([](QPrinter&) {
+      ADD_FAILURE() << "print dialog reached";
+      return false;
+    });
+  }
+
+  // The main layout, as after the splash timer has fired.
+  void show_main_window() {
+    form.show();
+    form.Timer1_Timer();
+  }
+
+  QString path(const QString& name) const { return dir.filePath(name); }
+
+  void write_file(const QString& name, const QByteArray& contents) const {
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+  }
+
+  QByteArray read_file(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  StereoState& state() { return form.state(); }
+
+  QTemporaryDir dir;
+  Form1Stereo form;
+  QStringList messages;
+};
+
+}  // namespace wulff

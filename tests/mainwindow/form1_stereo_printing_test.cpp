@@ -1,0 +1,217 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <optional>
+
+#include "form1_stereo_fixture.h"
+#include "mainwindow/picture_box.h"
+#include "recording_surface.h"
+
+namespace wulff {
+namespace {
+
+const QByteArray kDefaultLine = " 15000         5700          7000 \r\n";
+
+QStringList shown_settings(const Form1Stereo& form) {
+  return {form.Limit_rText1->text(), form.pr_cnt_xText1->text(), form.pr_cnt_yText1->text()};
+}
+
+std::vector<double> state_settings(const StereoState& s) {
+  return {s.Limit_r, s.pr_cnt_x, s.pr_cnt_y};
+}
+
+struct LoadCase {
+  const char* name;
+  std::optional<QByteArray> contents;  // none: no file
+  QStringList shown;
+  std::vector<double> in_state;
+  QByteArray file_after;
+};
+
+TEST_F(Form1StereoTest, SettingsButtonLoadsTheFileOrFallsBackToTheDefaults) {
+  const QStringList defaults{"15000", "5700", "7000"};
+  const LoadCase cases[] = {
+      {"missing", std::nullopt, defaults, {15000, 5700, 7000}, kDefaultLine},
+      {"empty", "", defaults, {15000, 5700, 7000}, kDefaultLine},
+      {"letters", "abc def ghi\r\n", defaults, {15000, 5700, 7000}, kDefaultLine},
+      {"x beyond its scroll bar", "15000 12000 7000", defaults, {15000, 5700, 7000}, kDefaultLine},
+      {"beyond a 16-bit scroll bar",
+       "40000 5700 7000",
+       defaults,
+       {15000, 5700, 7000},
+       kDefaultLine},
+      {"commas", "4000,5000,6000", {"4000", "5000", "6000"}, {4000, 5000, 6000}, "4000,5000,6000"},
+      {"three lines", "1\r\n2\n3", {"1", "2", "3"}, {1, 2, 3}, "1\r\n2\n3"},
+      // A fraction that rounds to where its scroll bar already stands stays as it is; one that
+      // moves the bar becomes the bar's whole number.
+      {"fractions",
+       "15000.5 5001.5 7000.25",
+       {"15000.5", "5002", "7000.25"},
+       {15000.5, 5002, 7000.25},
+       "15000.5 5001.5 7000.25"},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("prset.dat"));
+    if (c.contents) write_file("prset.dat", *c.contents);
+    Form1Stereo fresh(dir.path());
+    fresh.set_message_box([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    fresh.pr_cnt_xHScroll1->setValue(1234);  // unsaved: replaced by the load either way
+
+    fresh.印刷設定->click();
+    EXPECT_TRUE(fresh.プリンター設定->isVisibleTo(fresh.PictureStereo));
+    EXPECT_EQ(shown_settings(fresh), c.shown);
+    EXPECT_EQ(state_settings(fresh.state()), c.in_state);
+    EXPECT_EQ(read_file("prset.dat"), c.file_after);
+  }
+}
+
+TEST_F(Form1StereoTest, ScrollBarsChangeTheStateAtOnceAndOkSavesIt) {
+  write_file("prset.dat", "4000 5000 6000");
+  form.印刷設定->click();
+  form.pr_cnt_yVScroll12->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // moved down
+  form.Limit_r_HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(state().pr_cnt_y, 6001);
+  EXPECT_EQ(form.pr_cnt_yText1->text(), "6001");
+  EXPECT_EQ(state().Limit_r, 4001);
+  EXPECT_EQ(read_file("prset.dat"), "4000 5000 6000") << "saved only by OK";
+
+  form.プリンターOK->click();
+  EXPECT_FALSE(form.プリンター設定->isVisibleTo(&form));
+  EXPECT_EQ(read_file("prset.dat"), " 4001          5000          6001 \r\n");
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Form1StereoTest, SettingsThatCannotBeWrittenAreKeptAndReported) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("prset.dat"));
+  form.pr_cnt_xHScroll1->setValue(1234);
+  form.印刷設定->click();
+  EXPECT_EQ(shown_settings(form), QStringList({"15000", "5700", "7000"}));
+  EXPECT_EQ(state_settings(state()), std::vector<double>({15000, 5700, 7000}));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("prset.dat"));
+
+  form.pr_cnt_xHScroll1->setValue(4321);
+  form.プリンターOK->click();
+  EXPECT_EQ(messages.size(), 2);
+  EXPECT_EQ(state().pr_cnt_x, 4321);
+  EXPECT_TRUE(QFileInfo(path("prset.dat")).isDir());
+}
+
+TEST_F(Form1StereoTest, WriteProtectedFolderKeepsTheValuesInTheProgram) {
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  QFile probe(path("probe"));
+  if (probe.open(QIODevice::WriteOnly)) {
+    probe.close();
+    probe.remove();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    GTEST_SKIP() << "folder permissions are not enforced for this user (root)";
+  }
+  form.印刷設定->click();
+  form.pr_cnt_xHScroll1->setValue(4321);
+  form.プリンターOK->click();
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(messages.size(), 2);
+  EXPECT_EQ(state().pr_cnt_x, 4321);
+  EXPECT_FALSE(QFile::exists(path("prset.dat")));
+}
+
+using Kind = RecordingSurface::Kind;
+
+bool has_circle(const RecordingSurface& printer, double x, double y, double r) {
+  const auto circles = printer.calls_of(Kind::kCircle);
+  return std::any_of(circles.begin(), circles.end(), [&](const RecordingSurface::Call& call) {
+    return call.x1 == x && call.y1 == y && std::abs(call.r - r) < 1e-9;
+  });
+}
+
+TEST_F(Form1StereoTest, NetPageUsesTheSavedSettingsAndTheStartUpPicture) {
+  show_main_window();
+  write_file("prset.dat", "15000 4000 6000\r\n");
+  form.pr_cnt_xHScroll1->setValue(1234);  // not saved: the page ignores it
+
+  RecordingSurface printer;
+  form.print_net_page(printer);
+
+  const auto pictures = printer.calls_of(Kind::kPicture);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].x1, 250);
+  EXPECT_EQ(pictures[0].y1, 400);
+  EXPECT_EQ(pictures[0].x2 - pictures[0].x1, 64 * 15);
+  EXPECT_TRUE(has_circle(printer, 4000, 6000, 5700)) << "primitive circle at the saved centre";
+  ASSERT_FALSE(printer.calls().empty());
+  EXPECT_EQ(printer.calls().back().kind, Kind::kEndDoc);
+  EXPECT_EQ(state().pr_cnt_x, 4000);
+  EXPECT_EQ(state().OutDev, OutDevice::ds);
+  EXPECT_EQ(state().Printer, nullptr);
+}
+
+TEST_F(Form1StereoTest, FirstNetPageWithoutSettingsFileCreatesItWithTheDefaults) {
+  show_main_window();
+  RecordingSurface printer;
+  form.print_net_page(printer);
+  EXPECT_TRUE(has_circle(printer, 5700, 7000, 5700));
+  EXPECT_EQ(read_file("prset.dat"), kDefaultLine);
+}
+
+TEST_F(Form1StereoTest, NetPrintGoesThroughOneDialogIntoAPdfFile) {
+  show_main_window();
+  form.ウルフネット->click();
+  int dialogs = 0;
+  const QString pdf = path("net.pdf");
+  form.set_print_dialog([&](QPrinter& printer) {
+    ++dialogs;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  form.ウルフネット印刷->click();
+
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(messages.isEmpty());
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+  EXPECT_GT(file.size(), 10000);
+  EXPECT_EQ(read_file("prset.dat"), kDefaultLine) << "settings reloaded for the page";
+  EXPECT_EQ(state().OutDev, OutDevice::ds);
+  EXPECT_EQ(state().Printer, nullptr);
+}
+
+TEST_F(Form1StereoTest, CancelledPrintTouchesNothing) {
+  show_main_window();
+  form.pr_cnt_xHScroll1->setValue(1234);
+  int dialogs = 0;
+  form.set_print_dialog([&](QPrinter&) {
+    ++dialogs;
+    return false;
+  });
+  form.ウルフネット印刷->click();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_FALSE(QFile::exists(path("prset.dat")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+  EXPECT_EQ(state().pr_cnt_x, 1234);
+  EXPECT_EQ(state().OutDev, OutDevice::ds);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Form1StereoTest, PrinterThatCannotStartIsReported) {
+  show_main_window();
+  form.set_print_dialog([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("no/such/folder/net.pdf"));
+    return true;
+  });
+  form.ウルフネット印刷->click();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("プリンター"));
+  EXPECT_EQ(state().OutDev, OutDevice::ds);
+  EXPECT_EQ(state().Printer, nullptr);
+}
+
+}  // namespace
+}  // namespace wulff

@@ -1,0 +1,120 @@
+#include "printing/prset_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "mainwindow/stereo_state.h"
+
+namespace wulff {
+namespace {
+
+constexpr char kDefaultLine[] = " 15000         5700          7000 \r\n";
+constexpr PrinterSettings kUnsaved{1, 2, 3};
+
+class PrsetFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temporary.isValid());
+    set_printer_settings(*state, kUnsaved);
+  }
+  // Undoes a write protection so the folder can be removed.
+  void TearDown() override {
+    QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  QString path() const { return folder.filePath(kPrinterSettingsFileName); }
+
+  void put_file(const QByteArray& bytes) const {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  QByteArray file_bytes() const {
+    QFile file(path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir temporary;
+  QDir folder{temporary.path()};
+  std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
+};
+
+TEST_F(PrsetFile, WritesTheLineAndReadsItBack) {
+  const PrinterSettings settings{12000.5, 4000, 9000};
+  ASSERT_TRUE(write_prset(folder, settings));
+  EXPECT_EQ(read_prset(folder), settings);
+  ASSERT_TRUE(write_prset(folder, kDefaultPrinterSettings));
+  EXPECT_EQ(file_bytes(), QByteArray(kDefaultLine));
+}
+
+TEST_F(PrsetFile, LoadsValidSettingsAndLeavesTheFileAlone) {
+  put_file("100,200,300");
+  const PrinterSettingsLoad load = load_printer_settings(*state, folder);
+  EXPECT_TRUE(load.read);
+  EXPECT_EQ(printer_settings_of(*state), (PrinterSettings{100, 200, 300}));
+  EXPECT_EQ(file_bytes(), QByteArray("100,200,300"));
+}
+
+TEST_F(PrsetFile, ReplacesAMissingOrBrokenFileWithTheDefaults) {
+  const QByteArray broken[] = {"", "abc", "15000 12000 7000", "15000 5700"};
+  for (const QByteArray& contents : broken) {
+    SCOPED_TRACE(contents.toStdString());
+    put_file(contents);
+    set_printer_settings(*state, kUnsaved);
+    const PrinterSettingsLoad load = load_printer_settings(*state, folder);
+    EXPECT_FALSE(load.read);
+    EXPECT_TRUE(load.defaults_written);
+    EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
+    EXPECT_EQ(file_bytes(), QByteArray(kDefaultLine));
+  }
+  ASSERT_TRUE(QFile::remove(path()));
+  EXPECT_EQ(read_prset(folder), std::nullopt);
+  EXPECT_TRUE(load_printer_settings(*state, folder).defaults_written);
+  EXPECT_EQ(file_bytes(), QByteArray(kDefaultLine));
+}
+
+TEST_F(PrsetFile, ReadsOnlyWholeNumbersFromTheBeginningOfAHugeFile) {
+  // Valid settings followed by a megabyte of junk are still read.
+  put_file("100 200 300 " + QByteArray(1 << 20, 'x'));
+  EXPECT_EQ(read_prset(folder), (PrinterSettings{100, 200, 300}));
+  // A third number split by the end of the part read must not pass for a shorter one: 300000
+  // is out of range, its first digit alone would not be.
+  const QByteArray numbers = "100 200 300000";
+  put_file(QByteArray(4096 - 9, ' ') + numbers + QByteArray(1 << 20, ' '));
+  EXPECT_EQ(read_prset(folder), std::nullopt);
+}
+
+TEST_F(PrsetFile, AFolderNamedLikeTheFileIsNeitherReadNorReplaced) {
+  ASSERT_TRUE(folder.mkdir(kPrinterSettingsFileName));
+  EXPECT_EQ(read_prset(folder), std::nullopt);
+  EXPECT_FALSE(write_prset(folder, kDefaultPrinterSettings));
+  const PrinterSettingsLoad load = load_printer_settings(*state, folder);
+  EXPECT_FALSE(load.read);
+  EXPECT_FALSE(load.defaults_written);
+  EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
+  EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+TEST_F(PrsetFile, AWriteProtectedFolderKeepsTheDefaultsInTheProgramOnly) {
+  ASSERT_TRUE(QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::ExeOwner));
+  QFile probe(folder.filePath("probe"));
+  if (probe.open(QIODevice::WriteOnly)) {
+    probe.close();
+    probe.remove();
+    GTEST_SKIP() << "folder permissions are not enforced for this user (root)";
+  }
+  EXPECT_FALSE(write_prset(folder, kDefaultPrinterSettings));
+  const PrinterSettingsLoad load = load_printer_settings(*state, folder);
+  EXPECT_FALSE(load.read);
+  EXPECT_FALSE(load.defaults_written);
+  EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
+  EXPECT_FALSE(QFile::exists(path()));
+}
+
+}  // namespace
+}  // namespace wulff

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "mainwindow/stereo_state.h"
+#include "recording_surface.h"
+
+namespace wulff {
+
+// A default state (on the heap: it is large) whose picture, main window and printer are
+// recording surfaces.
+struct RecordedStereo {
+  RecordedStereo() {
+    state->PictureStereo = &picture;
+    state->Window = &window;
+    state->Printer = &printer;
+  }
+  RecordedStereo(const RecordedStereo&) = delete;
+  RecordedStereo& operator=(const RecordedStereo&) = delete;
+
+  RecordingSurface picture;
+  RecordingSurface window;
+  RecordingSurface printer;
+  std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
+};
+
+}  // namespace wulff
