@@ -1,5 +1,6 @@
 #include "wulffnet/net_lines.h"
 
+#include <array>
 #include <cmath>
 
 #include "geometry/vector_primitives.h"
@@ -12,7 +13,25 @@ namespace {
 
 constexpr double kPrimitiveSquare = 10000;  // square of the primitive radius
 
-NetLine parallel(StereoState& state, double phi, double sign) {
+// Sines and cosines of the whole degrees -180..180, exactly as d_sin and d_cos give them: a net
+// projects some thousands of points each drawing.
+struct WholeDegrees {
+  std::array<double, 361> sin, cos;
+};
+
+const WholeDegrees& whole_degrees() {
+  static const WholeDegrees table = [] {
+    WholeDegrees t;
+    for (int degree = -180; degree <= 180; ++degree) {
+      t.sin[degree + 180] = d_sin(degree);
+      t.cos[degree + 180] = d_cos(degree);
+    }
+    return t;
+  }();
+  return table;
+}
+
+NetLine parallel(StereoState& state, int phi, int sign) {
   const double X = 100 * d_cos(phi);
   const double Y = sign * 100 * d_sin(phi);
   const double t = sign * project_net_point(state, phi, 0).y;
@@ -30,13 +49,15 @@ NetLine parallel(StereoState& state, double phi, double sign) {
 
 }  // namespace
 
-NetPoint project_net_point(StereoState& state, double phi, double lambda) {
-  calc_projected_r_point(state, -d_cos(phi) * d_cos(lambda), d_cos(phi) * d_sin(lambda),
-                         d_sin(phi));
+NetPoint project_net_point(StereoState& state, int phi, int lambda) {
+  const WholeDegrees& trig = whole_degrees();
+  const double cos_phi = trig.cos[phi + 180];
+  calc_projected_r_point(state, -cos_phi * trig.cos[lambda + 180], cos_phi * trig.sin[lambda + 180],
+                         trig.sin[phi + 180]);
   return {state.prj_y, state.prj_z};
 }
 
-NetLine thin_meridian(StereoState& state, double lambda) {
+NetLine thin_meridian(StereoState& state, int lambda) {
   const NetPoint A = project_net_point(state, 80, lambda);
   const double By = project_net_point(state, 0, lambda).x;
   // The circle through A, its mirror image below the equator and (By, 0).
@@ -51,7 +72,7 @@ NetLine thin_meridian(StereoState& state, double lambda) {
   return line;
 }
 
-NetLine thick_meridian(StereoState& state, double lambda) {
+NetLine thick_meridian(StereoState& state, int lambda) {
   NetPoint P = project_net_point(state, 0, std::abs(lambda));
   if (lambda < 0) P.x = -P.x;
   // The circle through P and both poles.
@@ -66,8 +87,8 @@ NetLine thick_meridian(StereoState& state, double lambda) {
   return line;
 }
 
-NetLine northern_parallel(StereoState& state, double phi) { return parallel(state, phi, 1); }
+NetLine northern_parallel(StereoState& state, int phi) { return parallel(state, phi, 1); }
 
-NetLine southern_parallel(StereoState& state, double phi) { return parallel(state, phi, -1); }
+NetLine southern_parallel(StereoState& state, int phi) { return parallel(state, phi, -1); }
 
 }  // namespace wulff

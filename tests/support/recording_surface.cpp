@@ -18,7 +18,6 @@ RecordingSurface::Call RecordingSurface::make(Kind kind) const {
   call.kind = kind;
   call.pen = pen();
   call.font_size = font_size();
-  call.font_name = font_name();
   return call;
 }
 
@@ -53,6 +52,7 @@ void RecordingSurface::draw_arc(double x, double y, double r, double start, doub
 
 void RecordingSurface::draw_text(double x, double y, std::string_view text) {
   Call call = make(Kind::kText);
+  call.font_name = font_name();
   call.x1 = x;
   call.y1 = y;
   call.text = std::string(text);

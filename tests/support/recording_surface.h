@@ -20,7 +20,7 @@ class RecordingSurface : public DrawingSurface {
     std::string text;                       // printed text
     Pen pen;
     double font_size = 0;
-    std::string font_name;
+    std::string font_name;  // text calls only
   };
 
   RecordingSurface();

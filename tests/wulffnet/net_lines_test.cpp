@@ -19,7 +19,7 @@ class NetLines : public testing::Test {
 };
 
 TEST_F(NetLines, NetPointsLandWhereTheStereographicNetPutsThem) {
-  for (double angle : {2.0, 10.0, 45.0, 88.0}) {
+  for (int angle : {2, 10, 45, 88}) {
     SCOPED_TRACE(angle);
     const NetPoint on_equator = project_net_point(*state, 0, angle);
     EXPECT_NEAR(on_equator.x, 100 * std::tan(angle * kPi / 360), 1e-9);
@@ -36,7 +36,7 @@ TEST_F(NetLines, NetPointsLandWhereTheStereographicNetPutsThem) {
 }
 
 TEST_F(NetLines, MeridiansAreGreatCirclesThroughTheirNetPoints) {
-  for (double lambda : {2.0, 10.0, 36.0, 88.0, -10.0, -64.0}) {
+  for (int lambda : {2, 10, 36, 88, -10, -64}) {
     SCOPED_TRACE(lambda);
     const NetLine thin = thin_meridian(*state, lambda);
     const NetLine thick = thick_meridian(*state, lambda);
@@ -45,7 +45,7 @@ TEST_F(NetLines, MeridiansAreGreatCirclesThroughTheirNetPoints) {
     EXPECT_NEAR(thin.radius, thick.radius, 1e-9);
     EXPECT_NEAR(thin.centre.x, thick.centre.x, 1e-9);
     EXPECT_NEAR(thick.centre.y, 0, 1e-12);
-    for (double phi : {-80.0, -30.0, 0.0, 45.0, 80.0}) {
+    for (int phi : {-80, -30, 0, 45, 80}) {
       const NetPoint p = project_net_point(*state, phi, lambda);
       EXPECT_NEAR(distance(p, thin.centre), thin.radius, 1e-9 * thin.radius);
       EXPECT_NEAR(distance(p, thick.centre), thick.radius, 1e-9 * thick.radius);
@@ -61,7 +61,7 @@ TEST_F(NetLines, MeridiansAreGreatCirclesThroughTheirNetPoints) {
 }
 
 TEST_F(NetLines, ParallelsAreSmallCirclesAboutTheNetPoles) {
-  for (double phi : {2.0, 14.0, 50.0, 80.0, 88.0}) {
+  for (int phi : {2, 14, 50, 80, 88}) {
     SCOPED_TRACE(phi);
     const NetLine north = northern_parallel(*state, phi);
     const NetLine south = southern_parallel(*state, phi);
@@ -70,7 +70,7 @@ TEST_F(NetLines, ParallelsAreSmallCirclesAboutTheNetPoles) {
     EXPECT_NEAR(north.centre.y, 100 / std::sin(radians), 1e-9 * north.radius);
     EXPECT_NEAR(south.radius, north.radius, 1e-9 * north.radius);
     EXPECT_NEAR(south.centre.y, -north.centre.y, 1e-9 * north.radius);
-    for (double lambda : {-90.0, -40.0, 0.0, 25.0, 90.0}) {
+    for (int lambda : {-90, -40, 0, 25, 90}) {
       EXPECT_NEAR(distance(project_net_point(*state, phi, lambda), north.centre), north.radius,
                   1e-9 * north.radius);
       EXPECT_NEAR(distance(project_net_point(*state, -phi, lambda), south.centre), south.radius,
