@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
 #include "mainwindow/qt_picture_surface.h"
@@ -35,14 +34,3 @@ BENCHMARK(BM_CalcAndDrawOnPictureSurface)
 
 }  // namespace
 }  // namespace wulff
-
-// Fonts need a GUI application; offscreen, so no display is required.
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
