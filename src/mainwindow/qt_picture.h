@@ -3,16 +3,17 @@
 #include <QImage>
 
 #include "mainwindow/drawing_surface.h"
+#include "mainwindow/twips.h"
 
 namespace wulff {
 
-// A picture for PaintPicture: its natural size is its pixel size at 96 dpi (15 twips a pixel).
+// A picture for PaintPicture: its natural size is its pixel size at 96 dpi.
 class QtPicture : public Picture {
  public:
   explicit QtPicture(QImage image) : image_(std::move(image)) {}
   const QImage& image() const { return image_; }
-  double width_twips() const override { return image_.width() * 15.0; }
-  double height_twips() const override { return image_.height() * 15.0; }
+  double width_twips() const override { return image_.width() * kTwipsPerPixel; }
+  double height_twips() const override { return image_.height() * kTwipsPerPixel; }
 
  private:
   QImage image_;

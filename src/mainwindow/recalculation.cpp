@@ -9,14 +9,13 @@
 #include "mainwindow/number_reader.h"
 #include "mainwindow/number_text.h"
 #include "mainwindow/stereo_state.h"
+#include "stereogram/coordinate_mapping.h"
 #include "stereogram/pole_tables.h"
 #include "wulffnet/draw_wulff_net.h"
 
 namespace wulff {
 namespace {
 
-constexpr double kScreenCentreX = 4500;
-constexpr double kScreenCentreY = 4050;
 constexpr double kCentreMarkRadius = 30;  // twips
 
 // The nine components of a basis, in the order a, b, c and x, y, z within each vector.
@@ -115,7 +114,7 @@ bool calc_and_draw(StereoState& s) {
   calc_plane_poles(s);
   calc_direction_poles(s);
 
-  picture.Circle(kScreenCentreX, kScreenCentreY, 2 * s.MapD * 100);
+  picture.Circle(kScreenCentreX, kScreenCentreY, kScreenScale * s.MapD * 100);
   picture.Circle(kScreenCentreX, kScreenCentreY, kCentreMarkRadius);
   return true;
 }

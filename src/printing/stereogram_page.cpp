@@ -5,6 +5,7 @@
 
 #include "mainwindow/drawing_surface.h"
 #include "mainwindow/stereo_state.h"
+#include "stereogram/coordinate_mapping.h"
 #include "stereogram/zone_circles.h"
 #include "wulffnet/draw_wulff_net.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kHeadingFontSize = 12;
 constexpr double kLabelFontSize = 5;
-constexpr double kPrinterScale = 2.85;  // twips per unit per cm of map diameter on paper
 constexpr double kPoleMarkRadius = 10;  // twips
 constexpr double kCentreMarkRadius = 30;
 

@@ -6,15 +6,6 @@
 #include "mainwindow/stereo_state.h"
 
 namespace wulff {
-namespace {
-
-constexpr double kScreenCentreX = 4500;
-constexpr double kScreenCentreY = 4050;
-constexpr double kScreenScale = 2;      // twips per unit per cm of map diameter
-constexpr double kPrinterScale = 2.85;  // the paper scale, not 2.835
-
-}  // namespace
-
 double 座標変換x(const StereoState& state, double X) {
   switch (state.OutDev) {
     case OutDevice::ds:

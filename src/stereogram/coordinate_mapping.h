@@ -4,6 +4,14 @@ namespace wulff {
 
 struct StereoState;
 
+// The screen placement on PictureStereo: the centre in twips, and twips per stereogram unit per
+// centimetre of map diameter.
+inline constexpr double kScreenCentreX = 4500;
+inline constexpr double kScreenCentreY = 4050;
+inline constexpr double kScreenScale = 2;
+// The paper scale, twips per unit per centimetre (2.85, not 2.835).
+inline constexpr double kPrinterScale = 2.85;
+
 // Placement of stereogram coordinates (X right, Y up, primitive radius 100) on the device named
 // by OutDev, in twips with y downwards. Screen: centre (4500, 4050), 2 MapD twips per unit.
 // Printer: centre (pr_cnt_x, pr_cnt_y), 2.85 MapD twips per unit.

@@ -7,6 +7,7 @@
 
 #include "mainwindow/drawing_surface.h"
 #include "mainwindow/stereo_state.h"
+#include "stereogram/coordinate_mapping.h"
 #include "stereogram/stereographic_projection.h"
 #include "stereogram/zone_circles.h"
 
@@ -16,9 +17,6 @@ namespace {
 constexpr double kLabelFontSize = 7;
 constexpr double kMarkRadius = 10;  // twips
 // The screen placement: the marks go to the picture whatever device OutDev names.
-constexpr double kScreenCentreX = 4500;
-constexpr double kScreenCentreY = 4050;
-constexpr double kScreenScale = 2;  // twips per unit per cm of map diameter
 
 struct Vector3 {
   double x, y, z;
