@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "command_line.h"
 #include "mainwindow/form1_stereo.h"
 
 namespace {
@@ -31,15 +34,32 @@ bool display_available(int argc, char** argv) {
   return !needs_display || is_set("DISPLAY") || is_set("WAYLAND_DISPLAY");
 }
 
+void name_the_application() {
+  QCoreApplication::setApplicationName(QStringLiteral("wulffnet"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(WULFFNET_VERSION));
+}
+
+// Reads the command line before any display is needed, so --help and --version work anywhere.
+wulff::StartRequest read_arguments(int argc, char** argv) {
+  name_the_application();
+  const QCoreApplication reader(argc, argv);
+  QCommandLineParser parser;
+  wulff::add_window_options(parser);
+  return wulff::read_command_line(parser, QCoreApplication::arguments());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const wulff::StartRequest request = read_arguments(argc, argv);
+  if (request.exit_status) return *request.exit_status;
   if (!display_available(argc, argv)) {
     std::fputs("wulffnet: no display found — set DISPLAY or run under a desktop session\n", stderr);
     return 1;
   }
   QApplication app(argc, argv);
-  wulff::Form1Stereo window;
+  name_the_application();
+  wulff::Form1Stereo window(request.working_folder);
   window.show();
   return app.exec();
 }

@@ -1,0 +1,64 @@
+#include "command_line.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace wulff {
+namespace {
+
+constexpr char kUserFolder[] = "user-folder";
+
+void print_line(const QString& text) { std::fputs(qPrintable(text + u'\n'), stderr); }
+
+}  // namespace
+
+void add_window_options(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      QStringLiteral("Draws a Wulff net on the screen and prints it at an exact diameter."));
+  // Qt's own -platform, -style and the like stay single-dash words.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption(
+      {kUserFolder, QStringLiteral("Keep prset.dat in the per-user data folder instead of the "
+                                   "current folder.")});
+  for (const char* qt_option : {"platform", "style", "display", "qwindowgeometry"}) {
+    QCommandLineOption option(qt_option, QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments) {
+  if (!parser.parse(arguments)) {
+    print_line(QStringLiteral("wulffnet: ") + parser.errorText());
+    std::fputs(qPrintable(parser.helpText()), stderr);
+    return StartRequest::exit_with(2);
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return StartRequest::exit_with(0);
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                qPrintable(QCoreApplication::applicationVersion()));
+    return StartRequest::exit_with(0);
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    print_line(QStringLiteral("wulffnet: unexpected argument: ") +
+               parser.positionalArguments().first());
+    std::fputs(qPrintable(parser.helpText()), stderr);
+    return StartRequest::exit_with(2);
+  }
+  if (!parser.isSet(kUserFolder)) return StartRequest::run_in(QDir::currentPath());
+
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    print_line(QStringLiteral("wulffnet: cannot create the user folder ") + folder);
+    return StartRequest::exit_with(1);
+  }
+  return StartRequest::run_in(folder);
+}
+
+}  // namespace wulff

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace wulff {
+
+// What the command line asks the program to do once it has been read.
+struct StartRequest {
+  // Set when the program is to end at once with this status: after --help or --version, or after
+  // an error that has already been printed.
+  std::optional<int> exit_status;
+  // The folder that holds prset.dat and the start-up picture.
+  QString working_folder;
+
+  static StartRequest exit_with(int status) { return {status, {}}; }
+  static StartRequest run_in(const QString& folder) { return {std::nullopt, folder}; }
+};
+
+// Declares the program's options on the parser.
+void add_window_options(QCommandLineParser& parser);
+
+// Reads the arguments (the program's name first) and prints help, version or a one-line error
+// with the usage. Needs a QCoreApplication for the program's name and version.
+StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments);
+
+}  // namespace wulff
