@@ -20,6 +20,7 @@ class QTimer;
 
 namespace wulff {
 
+struct FileSave;
 struct StereoState;
 class DrawingSurface;
 class PictureBox;
@@ -173,7 +174,7 @@ class Form1Stereo : public QWidget {
   void ウルフネット印刷_Click();
   void 印刷_Click();
   void run_print_job(const std::function<void(DrawingSurface&)>& print_page);
-  void report_failed_settings_write();
+  void report_failed_settings_write(const FileSave& save);
   void detach_printer(const DrawingSurface& printer);
 
   std::unique_ptr<StereoState> state_;

@@ -23,8 +23,6 @@ namespace {
 
 QString decimal_text(double value) { return QString::fromStdString(plain_decimal_text(value)); }
 
-const QString kSettingsNotWritten =
-    QStringLiteral("設定ファイル prset.dat を書き込めませんでした。値はこのまま使います。");
 const QString kPrinterNotOpened =
     QStringLiteral("プリンターを開けませんでした。印刷を中止します。");
 const QString kPageNotFinished = QStringLiteral("印刷を最後まで行えませんでした。");
@@ -71,17 +69,22 @@ void Form1Stereo::印刷設定_Click() {
 
 void Form1Stereo::プリンターOK_Click() {
   プリンター設定->hide();
-  if (!write_prset(working_folder_, printer_settings_of(*state_))) report_failed_settings_write();
+  const FileSave save = write_prset(working_folder_, printer_settings_of(*state_));
+  if (!save.saved) report_failed_settings_write(save);
 }
 
 // The file's settings, or the defaults written in its place; a failed write only costs the
 // file, the values stay in force.
 void Form1Stereo::reload_printer_settings() {
   const PrinterSettingsLoad load = load_printer_settings(*state_, working_folder_);
-  if (!load.read && !load.defaults_written) report_failed_settings_write();
+  if (!load.read && !load.defaults_save.saved) report_failed_settings_write(load.defaults_save);
 }
 
-void Form1Stereo::report_failed_settings_write() { message_box_(kSettingsNotWritten); }
+void Form1Stereo::report_failed_settings_write(const FileSave& save) {
+  message_box_(
+      QStringLiteral("設定ファイル %1 を書き込めませんでした（%2）。値はこのまま使います。")
+          .arg(save.path, save.reason));
+}
 
 void Form1Stereo::print_net_page(DrawingSurface& printer) {
   reload_printer_settings();

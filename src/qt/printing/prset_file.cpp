@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <string_view>
 
 namespace wulff {
@@ -29,25 +28,18 @@ std::optional<PrinterSettings> read_prset(const QDir& folder) {
   return parse_printer_settings(contents);
 }
 
-bool write_prset(const QDir& folder, const PrinterSettings& settings) {
-  QSaveFile file(prset_path(folder));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+FileSave write_prset(const QDir& folder, const PrinterSettings& settings) {
   const std::string line = format_printer_settings(settings);
-  const auto size = static_cast<qint64>(line.size());
-  if (file.write(line.data(), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return save_file_atomically(prset_path(folder), QByteArrayView(line.data(), line.size()));
 }
 
 PrinterSettingsLoad load_printer_settings(StereoState& state, const QDir& folder) {
   if (const std::optional<PrinterSettings> settings = read_prset(folder)) {
     set_printer_settings(state, *settings);
-    return {.read = true};
+    return {.read = true, .defaults_save = {}};
   }
   set_printer_settings(state, kDefaultPrinterSettings);
-  return {.defaults_written = write_prset(folder, kDefaultPrinterSettings)};
+  return {.read = false, .defaults_save = write_prset(folder, kDefaultPrinterSettings)};
 }
 
 }  // namespace wulff

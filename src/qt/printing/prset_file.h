@@ -3,6 +3,7 @@
 #include <QDir>
 #include <optional>
 
+#include "printing/file_save.h"
 #include "printing/printer_settings.h"
 
 namespace wulff {
@@ -14,12 +15,12 @@ struct StereoState;
 std::optional<PrinterSettings> read_prset(const QDir& folder);
 
 // Replaces folder/prset.dat with the settings' line. The old file stays whole until the new one
-// is complete, so a full disk or a crash never leaves a cut line. False when it cannot be written.
-bool write_prset(const QDir& folder, const PrinterSettings& settings);
+// is complete, so a full disk or a crash never leaves a cut line.
+FileSave write_prset(const QDir& folder, const PrinterSettings& settings);
 
 struct PrinterSettingsLoad {
-  bool read = false;              // the file held valid settings, now in the state
-  bool defaults_written = false;  // after a failed read: the defaults now in the state were saved
+  bool read = false;       // the file held valid settings, now in the state
+  FileSave defaults_save;  // after a failed read: the saving of the defaults now in the state
 };
 
 // Loads the settings into the state; when the file cannot be read, puts the defaults into the

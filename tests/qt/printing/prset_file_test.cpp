@@ -46,9 +46,9 @@ class PrsetFile : public testing::Test {
 
 TEST_F(PrsetFile, WritesTheLineAndReadsItBack) {
   const PrinterSettings settings{12000.5, 4000, 9000};
-  ASSERT_TRUE(write_prset(folder, settings));
+  ASSERT_TRUE(write_prset(folder, settings).saved);
   EXPECT_EQ(read_prset(folder), settings);
-  ASSERT_TRUE(write_prset(folder, kDefaultPrinterSettings));
+  ASSERT_TRUE(write_prset(folder, kDefaultPrinterSettings).saved);
   EXPECT_EQ(file_bytes(), QByteArray(kDefaultLine));
 }
 
@@ -68,13 +68,13 @@ TEST_F(PrsetFile, ReplacesAMissingOrBrokenFileWithTheDefaults) {
     set_printer_settings(*state, kUnsaved);
     const PrinterSettingsLoad load = load_printer_settings(*state, folder);
     EXPECT_FALSE(load.read);
-    EXPECT_TRUE(load.defaults_written);
+    EXPECT_TRUE(load.defaults_save.saved);
     EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
     EXPECT_EQ(file_bytes(), QByteArray(kDefaultLine));
   }
   ASSERT_TRUE(QFile::remove(path()));
   EXPECT_EQ(read_prset(folder), std::nullopt);
-  EXPECT_TRUE(load_printer_settings(*state, folder).defaults_written);
+  EXPECT_TRUE(load_printer_settings(*state, folder).defaults_save.saved);
   EXPECT_EQ(file_bytes(), QByteArray(kDefaultLine));
 }
 
@@ -92,10 +92,10 @@ TEST_F(PrsetFile, ReadsOnlyWholeNumbersFromTheBeginningOfAHugeFile) {
 TEST_F(PrsetFile, AFolderNamedLikeTheFileIsNeitherReadNorReplaced) {
   ASSERT_TRUE(folder.mkdir(kPrinterSettingsFileName));
   EXPECT_EQ(read_prset(folder), std::nullopt);
-  EXPECT_FALSE(write_prset(folder, kDefaultPrinterSettings));
+  EXPECT_FALSE(write_prset(folder, kDefaultPrinterSettings).saved);
   const PrinterSettingsLoad load = load_printer_settings(*state, folder);
   EXPECT_FALSE(load.read);
-  EXPECT_FALSE(load.defaults_written);
+  EXPECT_FALSE(load.defaults_save.saved);
   EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
   EXPECT_TRUE(QFileInfo(path()).isDir());
 }
@@ -108,10 +108,10 @@ TEST_F(PrsetFile, AWriteProtectedFolderKeepsTheDefaultsInTheProgramOnly) {
     probe.remove();
     GTEST_SKIP() << "folder permissions are not enforced for this user (root)";
   }
-  EXPECT_FALSE(write_prset(folder, kDefaultPrinterSettings));
+  EXPECT_FALSE(write_prset(folder, kDefaultPrinterSettings).saved);
   const PrinterSettingsLoad load = load_printer_settings(*state, folder);
   EXPECT_FALSE(load.read);
-  EXPECT_FALSE(load.defaults_written);
+  EXPECT_FALSE(load.defaults_save.saved);
   EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
   EXPECT_FALSE(QFile::exists(path()));
 }
