@@ -1,4 +1,6 @@
 # Shared by start.sh and test.sh: the packages the program needs to build and run.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-noto-cjk)
-TEST_PACKAGES=(libgtest-dev libgmock-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev cups-daemon cups-client printer-driver-cups-pdf)
+# The monkey: an X server, a window manager, input by xdotool and a ping through python3-xlib.
+MONKEY_PACKAGES=(xvfb icewm xdotool python3 python3-xlib)
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -17,6 +17,7 @@
 #include "mainwindow/picture_box.h"
 #include "mainwindow/spinner.h"
 #include "mainwindow/twips.h"
+#include "mainwindow/typed_paste_text_edit.h"
 #include "mainwindow/window_drawing_layer.h"
 
 namespace wulff {
@@ -51,9 +52,10 @@ QLineEdit* text_box(QWidget* parent, const QString& text) {
   return box;
 }
 
-// A box that holds more than one line, as the diameter and index boxes do.
+// A box that holds more than one line, as the diameter and index boxes do. A paste goes in as
+// typed keys.
 QPlainTextEdit* multi_line_box(QWidget* parent) {
-  auto* box = new QPlainTextEdit(parent);
+  auto* box = new TypedPasteTextEdit(parent);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->document()->setDocumentMargin(1);

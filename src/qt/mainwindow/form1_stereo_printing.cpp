@@ -23,9 +23,28 @@ namespace {
 
 QString decimal_text(double value) { return QString::fromStdString(plain_decimal_text(value)); }
 
-const QString kPrinterNotOpened =
-    QStringLiteral("プリンターを開けませんでした。印刷を中止します。");
-const QString kPageNotFinished = QStringLiteral("印刷を最後まで行えませんでした。");
+// Each message names the print target first (%1).
+const QString kTargetNotOpened = QStringLiteral("%1を開けませんでした。印刷を中止します。");
+const QString kPageNotFinished = QStringLiteral("%1への印刷を最後まで行えませんでした。");
+const QString kPrinterMissing = QStringLiteral("%1が見つかりません。印刷を中止します。");
+const QString kPrinterLost =
+    QStringLiteral("%1が印刷中に見つからなくなりました。ページは印刷されていません。");
+
+// The output file or the printer, as the messages name it.
+QString print_target(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    return QStringLiteral("出力ファイル「%1」").arg(printer.outputFileName());
+  }
+  return QStringLiteral("プリンター「%1」").arg(printer.printerName());
+}
+
+// A print queue can vanish while the dialog is open or while the page is sent (removed, or its
+// server stopped). Qt then hands the page to nobody and still reports success, so the queue is
+// looked up again before and after the page.
+bool printer_still_there(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat ||
+         !QPrinterInfo::printerInfo(printer.printerName()).isNull();
+}
 
 }  // namespace
 
@@ -102,7 +121,8 @@ void Form1Stereo::ウルフネット印刷_Click() {
 
 // One print job: the dialog, then the page on the chosen printer. Without any printer the
 // dialog offers a PDF file in the working folder. Whatever happens, the screen is the drawing
-// target afterwards and no printer is left in the state.
+// target afterwards, no printer is left in the state, and a failure is reported naming the
+// printer or the file.
 void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& print_page) {
   QPrinter printer(QPrinter::HighResolution);
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
@@ -111,12 +131,21 @@ void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& prin
   }
   if (!print_dialog_(printer)) return;
 
+  const QString target = print_target(printer);
+  if (!printer_still_there(printer)) {
+    message_box_(kPrinterMissing.arg(target));
+    return;
+  }
   QtPrinterSurface surface(printer);
   if (!surface.ok()) {
-    message_box_(kPrinterNotOpened);
+    message_box_(kTargetNotOpened.arg(target));
   } else {
     print_page(surface);
-    if (!surface.ok()) message_box_(kPageNotFinished);
+    if (!surface.ok()) {
+      message_box_(kPageNotFinished.arg(target));
+    } else if (!printer_still_there(printer)) {
+      message_box_(kPrinterLost.arg(target));
+    }
   }
   detach_printer(surface);
 }

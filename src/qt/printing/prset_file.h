@@ -15,7 +15,8 @@ struct StereoState;
 std::optional<PrinterSettings> read_prset(const QDir& folder);
 
 // Replaces folder/prset.dat with the settings' line. The old file stays whole until the new one
-// is complete, so a full disk or a crash never leaves a cut line.
+// is complete, so a full disk or a crash never leaves a cut line. Temporary files that an
+// earlier save killed mid-way left beside it are removed first.
 FileSave write_prset(const QDir& folder, const PrinterSettings& settings);
 
 struct PrinterSettingsLoad {

@@ -208,7 +208,7 @@ TEST_F(Form1StereoTest, PrinterThatCannotStartIsReported) {
   });
   form.ウルフネット印刷->click();
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains("プリンター"));
+  EXPECT_TRUE(messages[0].contains(path("no/such/folder/net.pdf"))) << "names the file";
   EXPECT_EQ(state().OutDev, OutDevice::ds);
   EXPECT_EQ(state().Printer, nullptr);
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "mainwindow/stereo_state.h"
@@ -41,6 +42,7 @@ class PrsetFile : public testing::Test {
 
   QTemporaryDir temporary;
   QDir folder{temporary.path()};
+  QTemporaryDir outside_folder;
   std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
 };
 
@@ -87,6 +89,55 @@ TEST_F(PrsetFile, ReadsOnlyWholeNumbersFromTheBeginningOfAHugeFile) {
   const QByteArray numbers = "100 200 300000";
   put_file(QByteArray(4096 - 9, ' ') + numbers + QByteArray(1 << 20, ' '));
   EXPECT_EQ(read_prset(folder), std::nullopt);
+}
+
+// What a save finds beside prset.dat under QSaveFile's temporary name pattern, and whether it
+// goes.
+struct LeftoverCase {
+  const char* name;
+  std::function<void(const QString& path)> make;
+  bool removed;
+};
+
+void put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+TEST_F(PrsetFile, ASaveRemovesOnlyItsOwnLeftoverTemporaryFiles) {
+  const QByteArray line = kDefaultLine;
+  const QString outside = QDir(outside_folder.path()).filePath("settings");
+  put(outside, line);
+  const LeftoverCase cases[] = {
+      {"prset.dat.AbCdEf", [&](const QString& p) { put(p, line); }, true},
+      {"prset.dat.Qx7Lm2", [&](const QString& p) { put(p, "1,2,3"); }, true},
+      {"prset.dat.kKkKkK", [&](const QString& p) { put(p, line + QByteArray(4096 - 36, ' ')); },
+       true},
+      {"prset.dat.BigBig", [&](const QString& p) { put(p, line + QByteArray(4097 - 36, ' ')); },
+       false},
+      {"prset.dat.LinkTo", [&](const QString& p) { QFile::link(outside, p); }, false},
+      {"prset.dat.Others", [&](const QString& p) { put(p, "someone else's notes"); }, false},
+      {"prset.dat.Empty0", [&](const QString& p) { put(p, ""); }, false},
+      {"prset.dat.Folder", [&](const QString& p) { QDir().mkdir(p); }, false},
+      {"prset.dat.bak", [&](const QString& p) { put(p, line); }, false},
+      {"prset.dat.AbCdEfG", [&](const QString& p) { put(p, line); }, false},
+      {"prset.datXAbCdEf", [&](const QString& p) { put(p, line); }, false},
+      {"other.dat.AbCdEf", [&](const QString& p) { put(p, line); }, false},
+  };
+  for (const LeftoverCase& c : cases) c.make(folder.filePath(c.name));
+
+  ASSERT_TRUE(write_prset(folder, kDefaultPrinterSettings).saved);
+
+  for (const LeftoverCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QFileInfo entry(folder.filePath(c.name));
+    EXPECT_EQ(!entry.exists() && !entry.isSymLink(), c.removed);
+  }
+  EXPECT_EQ(file_bytes(), line);
+  QFile kept(outside);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), line) << "a symlink's target is never touched";
 }
 
 TEST_F(PrsetFile, AFolderNamedLikeTheFileIsNeitherReadNorReplaced) {

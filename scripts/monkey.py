@@ -1,0 +1,462 @@
+#!/usr/bin/python3
+"""Random user input against the whole program under X, to find crashes and hangs.
+
+Starts Xvfb (on a free display) with icewm, and the given wulffnet binary in a fresh working
+folder with nothing on the clipboard; sends clicks weighted to the visible controls, wheel
+turns, key presses, nasty texts in the diameter box, pastes, the printer settings frame with
+OK, and print dialogs cancelled or accepted to a PDF file. The program is started again
+whenever 終了 ends it. The first half of the time runs a fixed seed, the second half a random
+one, which is printed.
+
+Fails (exit status 1) on a sanitizer report, an end by a signal or with a failing status, a
+window that answers no ping for 10 s, or a prset.dat that is not one complete settings line.
+"""
+
+import argparse
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay, protocol
+
+FIXED_SEED = 20261213
+CAPTION = "ヤマネコまる吉のウルフネット"
+HANG_SECONDS = 10
+TWIPS_PER_PIXEL = 15
+
+SANITIZER_REPORT = re.compile(
+    r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|"
+    r"UndefinedBehaviorSanitizer|SUMMARY: \w+Sanitizer")
+# One line: three numbers, each after a blank (or its minus sign), padded to 14-column zones.
+PRSET_NUMBER = r"[ -]\d+(?:\.\d+)?(?:E[+-]\d+)? "
+PRSET_LINE = re.compile(rf"({PRSET_NUMBER}) *({PRSET_NUMBER}) *({PRSET_NUMBER})\r\n")
+PRSET_RANGES = (32767, 10000, 30000)
+
+NASTY_TEXTS = [
+    "", "１２．５", "２０", "－３", "７e1", "1" * 400, "1e400", "-1e400", "1e-400", "nan",
+    "inf", "-0", "0", "25", "7.5", "  7.5x", "😀", "0x1F", ".", "-", "e5", "1,5", "\t3",
+    "ｎａｎ", "1.7976931348623157e308",
+]
+KEYS = [
+    "Return", "KP_Enter", "Tab", "ISO_Left_Tab", "Escape", "space", "BackSpace", "Delete",
+    "Up", "Down", "Left", "Right", "Page_Up", "Page_Down", "Home", "End", "a", "z", "1", "0",
+    "period", "minus", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+v", "shift+Insert", "ctrl+z",
+    "ctrl+shift+z", "alt+F4", "F1", "Menu", "shift+F10",
+]
+
+# Controls of the main layout in twips of the client area: (name, left, top, width, height).
+MAIN_CONTROLS = [
+    ("ウルフネット", 240, 1080, 1095, 495),
+    ("印刷設定", 7920, 1080, 1095, 375),
+    ("Map径", 4560, 1200, 495, 270),
+    ("Label1", 3600, 1200, 975, 375),
+    ("ウルフネット制御", 0, 0, 10095, 975),
+] + [(f"VScroll{n}", left, 240, 255, 375) for n, left in
+     ((4, 2520), (5, 7440), (6, 1440), (7, 6480), (8, 3480), (9, 8520), (10, 4680), (11, 9720))]
+PRINT_BUTTON = ("ウルフネット印刷", 1320, 1080, 1095, 495)
+QUIT_BUTTON = ("終了", 9120, 1080, 735, 375)
+PICTURE = ("PictureStereo", 480, 1680, 9255, 8295)
+# The printer settings frame lies in the picture at (0, 1560).
+FRAME_LEFT, FRAME_TOP = 480, 1680 + 1560
+FRAME_CONTROLS = [
+    ("pr_cnt_yVScroll12", 3240, 480, 375, 1575),
+    ("pr_cnt_xHScroll1", 240, 1320, 2775, 255),
+    ("Limit_r_HScroll1", 240, 480, 2535, 255),
+]
+PRINTER_OK = ("プリンターOK", 1440, 2280, 855, 375)
+
+
+class Finding(Exception):
+    pass
+
+
+def log(message):
+    print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+
+
+class Desktop:
+    """Xvfb with icewm on the given display, or on a free one."""
+
+    def __init__(self, folder, display=None):
+        read_end, write_end = os.pipe()
+        where = [display] if display else ["-displayfd", str(write_end)]
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", *where, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(folder, "xvfb.log"), "w"))
+        os.close(write_end)
+        if display:
+            os.close(read_end)
+            self.name = display
+            time.sleep(1)
+        else:
+            number = b""
+            while not number.endswith(b"\n"):
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb did not start")
+                number += chunk
+            os.close(read_end)
+            self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.wm = subprocess.Popen(["icewm"], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.x = xdisplay.Display(self.name)
+        self.root = self.x.screen().root
+        # Qt answers a ping on the root window with StructureNotify (and SubstructureRedirect).
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)
+        self.ping_atom = self.x.intern_atom("_NET_WM_PING")
+        self.protocols_atom = self.x.intern_atom("WM_PROTOCOLS")
+        time.sleep(1)
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    def xdotool(self, *args, check=False):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
+                                text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"xdotool {args}: {result.stderr.strip()}")
+        return result.stdout.strip()
+
+    def pings_back(self, window, seconds):
+        """True when the window's client answers a _NET_WM_PING within the time."""
+        stamp = int(time.monotonic() * 1000) & 0x7FFFFFFF
+        event = protocol.event.ClientMessage(
+            window=self.x.create_resource_object("window", window), client_type=self.protocols_atom,
+            data=(32, [self.ping_atom, stamp, window, 0, 0]))
+        self.x.create_resource_object("window", window).send_event(event, event_mask=0)
+        self.x.flush()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while self.x.pending_events():
+                reply = self.x.next_event()
+                if (reply.type == X.ClientMessage and reply.client_type == self.protocols_atom and
+                        reply.data[1][0] == self.ping_atom and reply.data[1][1] == stamp):
+                    return True
+            time.sleep(0.05)
+        return False
+
+
+class Program:
+    """One run of wulffnet in the working folder, with its sanitizer output in a log."""
+
+    def __init__(self, binary, folder, desktop, run_number):
+        self.desktop = desktop
+        self.log_path = os.path.join(folder, f"run{run_number}.log")
+        env = dict(desktop.env,
+                   ASAN_OPTIONS="abort_on_error=1:detect_leaks=1",
+                   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1",
+                   LSAN_OPTIONS=f"suppressions={ROOT}/scripts/lsan.supp:print_suppressions=0",
+                   # No CUPS server: the print dialog offers the PDF file in the working folder.
+                   CUPS_SERVER=os.path.join(folder, "no-cups.sock"),
+                   QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        self.process = subprocess.Popen([binary], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=open(self.log_path, "w"))
+        self.window = None
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and self.window is None:
+            self.check_alive()
+            found = desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid, "--name",
+                                    f"^{CAPTION}$").split()
+            if found:
+                self.window = int(found[0])
+            time.sleep(0.3)
+        if self.window is None:
+            raise Finding("the window did not appear within 60 s")
+        time.sleep(2)  # the splash
+
+    def check_alive(self):
+        status = self.process.poll()
+        if status is not None:
+            raise Finding(f"the program ended with status {status}")
+
+    def sanitizer_report(self):
+        with open(self.log_path, errors="replace") as log_file:
+            text = log_file.read()
+        return text if SANITIZER_REPORT.search(text) else None
+
+    def client_origin(self):
+        out = self.desktop.xdotool("getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values.get("X", 0)), int(values.get("Y", 0))
+
+    def other_windows(self):
+        found = self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
+        return [int(w) for w in found if int(w) != self.window]
+
+
+class Monkey:
+    def __init__(self, binary, folder, seconds, display):
+        self.binary = binary
+        self.folder = folder
+        self.seconds = seconds
+        self.events = 0
+        self.restarts = 0
+        self.counts = {}
+        self.printer_frame_shown = False
+        self.print_button_shown = False
+        self.desktop = Desktop(folder, display)
+        self.program = None
+        self.runs = 0
+
+    def start_program(self):
+        self.runs += 1
+        self.program = Program(self.binary, self.folder, self.desktop, self.runs)
+        self.printer_frame_shown = False
+        self.print_button_shown = False
+
+    def count(self, what):
+        self.counts[what] = self.counts.get(what, 0) + 1
+
+    # Input.
+    def point_in(self, control, rng, left=0, top=0):
+        _, x, y, width, height = control
+        ox, oy = self.program.client_origin()
+        px = (left + x + rng.uniform(0.1, 0.9) * width) / TWIPS_PER_PIXEL
+        py = (top + y + rng.uniform(0.1, 0.9) * height) / TWIPS_PER_PIXEL
+        return ox + int(px), oy + int(py)
+
+    def click(self, control, rng, button=1, left=0, top=0):
+        x, y = self.point_in(control, rng, left, top)
+        self.desktop.xdotool("mousemove", x, y, "click", button)
+
+    def visible_controls(self):
+        controls = list(MAIN_CONTROLS)
+        if self.print_button_shown:
+            controls.append(PRINT_BUTTON)
+        return controls
+
+    def act(self, rng):
+        actions = [
+            (30, self.click_control), (10, self.click_picture), (10, self.wheel),
+            (12, self.press_key), (10, self.type_diameter), (6, self.paste),
+            (5, self.settings_frame), (4, self.print_net), (1, self.quit),
+        ]
+        total = sum(weight for weight, _ in actions)
+        pick = rng.uniform(0, total)
+        for weight, action in actions:
+            pick -= weight
+            if pick <= 0:
+                action(rng)
+                return
+
+    def click_control(self, rng):
+        control = rng.choice(self.visible_controls())
+        if self.printer_frame_shown and rng.random() < 0.4:
+            control = rng.choice(FRAME_CONTROLS)
+            self.click(control, rng, left=FRAME_LEFT, top=FRAME_TOP)
+            self.count("click in the settings frame")
+            return
+        self.click(control, rng)
+        if control[0] == "ウルフネット":
+            self.print_button_shown = True
+        self.count(f"click {control[0]}")
+
+    def click_picture(self, rng):
+        self.click(PICTURE, rng, button=rng.choice([1, 1, 2, 3]))
+        self.count("click in the picture")
+
+    def wheel(self, rng):
+        targets = self.visible_controls() + [PICTURE]
+        x, y = self.point_in(rng.choice(targets), rng)
+        button = rng.choice([4, 5, 6, 7])
+        self.desktop.xdotool("mousemove", x, y, "click", "--repeat", rng.randint(1, 8), button)
+        self.count("wheel")
+
+    def press_key(self, rng):
+        self.desktop.xdotool("key", "--clearmodifiers", rng.choice(KEYS))
+        self.count("key")
+
+    def type_diameter(self, rng):
+        self.click(("Map径", 4560, 1200, 495, 270), rng)
+        self.desktop.xdotool("key", "ctrl+a", "BackSpace")
+        text = rng.choice(NASTY_TEXTS)
+        if text:
+            self.desktop.xdotool("type", "--delay", "2", "--", text)
+        self.desktop.xdotool("key", "Return")
+        self.count("text in Map径")
+
+    def paste(self, rng):
+        box = ("Map径", 4560, 1200, 495, 270)
+        way = rng.choice(["ctrl+v", "shift+Insert", "middle", "copy then paste"])
+        if way == "middle":
+            self.click(box, rng, button=2)
+        else:
+            self.click(box, rng)
+            if way == "copy then paste":
+                self.desktop.xdotool("key", "ctrl+a", "ctrl+c", "End", "ctrl+v")
+            else:
+                self.desktop.xdotool("key", way)
+        self.count(f"paste ({way})")
+
+    def settings_frame(self, rng):
+        self.click(("印刷設定", 7920, 1080, 1095, 375), rng)
+        self.printer_frame_shown = True
+        time.sleep(0.2)
+        self.check_prset()
+        for _ in range(rng.randint(0, 6)):
+            control = rng.choice(FRAME_CONTROLS)
+            if rng.random() < 0.5:
+                x, y = self.point_in(control, rng, FRAME_LEFT, FRAME_TOP)
+                self.desktop.xdotool("mousemove", x, y, "click", "--repeat", rng.randint(1, 20),
+                                     rng.choice([4, 5]))
+            else:
+                self.click(control, rng, left=FRAME_LEFT, top=FRAME_TOP)
+        self.click(PRINTER_OK, rng, left=FRAME_LEFT, top=FRAME_TOP)
+        self.printer_frame_shown = False
+        time.sleep(0.2)
+        self.dismiss_dialogs(rng)
+        self.check_prset()
+        self.count("settings frame with OK")
+
+    def print_net(self, rng):
+        if not self.print_button_shown:
+            self.click(MAIN_CONTROLS[0], rng)
+            self.print_button_shown = True
+        self.click(PRINT_BUTTON, rng)
+        dialog = self.wait_for_dialog()
+        if dialog is None:
+            self.count("print: no dialog")
+            return
+        accept = rng.random() < 0.5
+        self.desktop.xdotool("windowactivate", "--sync", dialog)
+        self.desktop.xdotool("key", "Return" if accept else "Escape")
+        time.sleep(1.5 if accept else 0.3)
+        self.dismiss_dialogs(rng)
+        self.check_prset()
+        self.count("print accepted" if accept else "print cancelled")
+
+    def quit(self, rng):
+        self.click(QUIT_BUTTON, rng)
+        self.count("click 終了")
+
+    def wait_for_dialog(self, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.program.check_alive()
+            others = self.program.other_windows()
+            if others:
+                return others[0]
+            time.sleep(0.2)
+        return None
+
+    def dismiss_dialogs(self, rng):
+        """Closes whatever dialogs or messages are open, with Enter or Escape."""
+        for _ in range(10):
+            if self.program.process.poll() is not None:
+                return
+            others = self.program.other_windows()
+            if not others:
+                return
+            self.desktop.xdotool("windowactivate", "--sync", others[0])
+            self.desktop.xdotool("key", rng.choice(["Return", "Escape"]))
+            time.sleep(0.5)
+            self.count("dialog dismissed")
+
+    # Checks.
+    def check_prset(self):
+        path = os.path.join(self.folder, "prset.dat")
+        if not os.path.exists(path):
+            return
+        with open(path, "rb") as file:
+            data = file.read()
+        match = PRSET_LINE.fullmatch(data.decode("ascii", errors="replace"))
+        if not match:
+            raise Finding(f"prset.dat is not one complete settings line: {data!r}")
+        for number, highest in zip(match.groups(), PRSET_RANGES):
+            if not 0 <= float(number) <= highest:
+                raise Finding(f"prset.dat holds {number.strip()}, out of range: {data!r}")
+
+    def check_program(self):
+        report = self.program.sanitizer_report()
+        if report:
+            raise Finding("sanitizer report:\n" + report[-6000:])
+        status = self.program.process.poll()
+        if status is not None:
+            if status != 0:
+                raise Finding(f"the program ended with status {status}" +
+                              (f" (signal {signal.Signals(-status).name})" if status < 0 else ""))
+            log(f"the program ended normally (終了); restart {self.restarts + 1}")
+            self.restarts += 1
+            self.start_program()
+            return
+        if not self.desktop.pings_back(self.program.window, HANG_SECONDS):
+            raise Finding(f"the window did not answer for {HANG_SECONDS} s")
+        # A message left open would keep every later click from the window.
+        self.dismiss_dialogs(random.Random(self.events))
+
+    def run(self, seed, seconds):
+        rng = random.Random(seed)
+        log(f"seed {seed} for {seconds:.0f} s")
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.program is None:
+                self.start_program()
+            self.act(rng)
+            self.events += 1
+            time.sleep(rng.choice([0, 0.02, 0.1]))
+            if self.events % 5 == 0 or self.program.process.poll() is not None:
+                self.check_program()
+        self.check_program()
+        self.check_prset()
+
+    def stop(self):
+        if self.program and self.program.process.poll() is None:
+            self.program.process.terminate()
+            try:
+                self.program.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.program.process.kill()
+        self.desktop.close()
+
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("binary", help="the wulffnet program (the sanitizer build)")
+    parser.add_argument("seconds", type=float, help="how long to run in all")
+    parser.add_argument("--seed", type=int, help="the second half's seed (random by default)")
+    parser.add_argument("--keep", action="store_true", help="keep the working folder")
+    parser.add_argument("--display", help="the X display to start Xvfb on (a free one by default)")
+    args = parser.parse_args()
+
+    random_seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**31)
+    folder = tempfile.mkdtemp(prefix="wulffnet-monkey-")
+    log(f"working folder {folder}; seeds {FIXED_SEED} (fixed) and {random_seed} (random)")
+    monkey = Monkey(os.path.abspath(args.binary), folder, args.seconds, args.display)
+    failed = False
+    try:
+        monkey.run(FIXED_SEED, args.seconds / 2)
+        monkey.run(random_seed, args.seconds / 2)
+    except Finding as finding:
+        failed = True
+        log(f"FINDING after {monkey.events} events (seeds {FIXED_SEED}, {random_seed}): {finding}")
+    finally:
+        monkey.stop()
+    log(f"{monkey.events} events, {monkey.restarts} restarts after 終了, "
+        f"{monkey.runs} program starts")
+    for what, number in sorted(monkey.counts.items(), key=lambda item: -item[1]):
+        log(f"  {number:6d}  {what}")
+    if failed or args.keep:
+        log(f"logs kept in {folder}")
+    else:
+        shutil.rmtree(folder, ignore_errors=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
