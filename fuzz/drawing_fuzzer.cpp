@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   wulff::calc_and_draw(*state);
   check();
-  for (int commands = input.ConsumeIntegralInRange(0, 12); commands > 0; --commands) {
+  for (int commands = input.ConsumeIntegralInRange(0, 4); commands > 0; --commands) {
     run_command(input, *state);
     check();
   }

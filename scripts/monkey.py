@@ -168,14 +168,17 @@ class Program:
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline and self.window is None:
             self.check_alive()
-            found = desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid, "--name",
-                                    f"^{CAPTION}$").split()
-            if found:
-                self.window = int(found[0])
+            self.window = self.find_window()
             time.sleep(0.3)
         if self.window is None:
             raise Finding("the window did not appear within 60 s")
         time.sleep(2)  # the splash
+
+    def find_window(self):
+        """The main window's id, or None while there is none."""
+        found = self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
+                                     "--name", f"^{CAPTION}$").split()
+        return int(found[0]) if found else None
 
     def check_alive(self):
         status = self.process.poll()
@@ -380,22 +383,39 @@ class Monkey:
                 raise Finding(f"prset.dat holds {number.strip()}, out of range: {data!r}")
 
     def check_program(self):
-        report = self.program.sanitizer_report()
-        if report:
-            raise Finding("sanitizer report:\n" + report[-6000:])
+        self.check_sanitizer()
         status = self.program.process.poll()
+        if status is None and not self.answers():
+            # A window that is gone may belong to a program that is ending (leak checks at the
+            # exit take a while); one still running after that does not respond.
+            try:
+                status = self.program.process.wait(30)
+            except subprocess.TimeoutExpired:
+                raise Finding(f"the window did not answer for {HANG_SECONDS} s") from None
+            self.check_sanitizer()
         if status is not None:
             if status != 0:
                 raise Finding(f"the program ended with status {status}" +
                               (f" (signal {signal.Signals(-status).name})" if status < 0 else ""))
-            log(f"the program ended normally (終了); restart {self.restarts + 1}")
+            log(f"the program ended with status 0 (終了 or its window closed); restart {self.restarts + 1}")
             self.restarts += 1
             self.start_program()
             return
-        if not self.desktop.pings_back(self.program.window, HANG_SECONDS):
-            raise Finding(f"the window did not answer for {HANG_SECONDS} s")
         # A message left open would keep every later click from the window.
         self.dismiss_dialogs(random.Random(self.events))
+
+    def check_sanitizer(self):
+        report = self.program.sanitizer_report()
+        if report:
+            raise Finding("sanitizer report:\n" + report[-6000:])
+
+    def answers(self):
+        """True when the program's main window answers a ping within HANG_SECONDS."""
+        window = self.program.find_window()
+        if window is None:
+            return False
+        self.program.window = window
+        return self.desktop.pings_back(window, HANG_SECONDS)
 
     def run(self, seed, seconds):
         rng = random.Random(seed)

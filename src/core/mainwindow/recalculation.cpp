@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 #include "geometry/lattice_geometry.h"
 #include "mainwindow/drawing_surface.h"
@@ -90,8 +91,23 @@ int& last_position_of(StereoState& s, DirectionIndex index) {
 
 }  // namespace
 
+// The bases are built on a scratch state holding only the cell, exactly as the recalculation
+// builds them, so that the answer matches the frame it would compute.
 bool has_projection_direction(const StereoState& s) {
-  const double squared = s.ht * s.ht + s.kt * s.kt + s.lt * s.lt;
+  const auto cell = std::make_unique<StereoState>();
+  cell->at = s.at;
+  cell->bt = s.bt;
+  cell->ct = s.ct;
+  cell->alphat = s.alphat;
+  cell->betat = s.betat;
+  cell->gammat = s.gammat;
+  calc_direct_basis(*cell);
+  calc_reciprocal_basis(*cell);
+  const StereoState& c = *cell;
+  const double gx = s.ht * c.reci_xa + s.kt * c.reci_xb + s.lt * c.reci_xc;
+  const double gy = s.ht * c.reci_ya + s.kt * c.reci_yb + s.lt * c.reci_yc;
+  const double gz = s.ht * c.reci_za + s.kt * c.reci_zb + s.lt * c.reci_zc;
+  const double squared = gx * gx + gy * gy + gz * gz;
   return squared > 0 && std::isfinite(squared);
 }
 

@@ -7,9 +7,10 @@ namespace wulff {
 
 struct StereoState;
 
-// True when ht, kt, lt give a view axis: not all zero, and a squared length within the double
-// range, so that the frame can divide by it. The cell is fixed (cubic, edge 1), so the plane
-// normal has the length of (ht, kt, lt).
+// True when ht, kt, lt give a view axis: the plane normal h a* + k b* + l c* of the cell is not
+// zero and its squared length lies within the double range, so that the frame can divide by it.
+// False too for a cell whose basis, as built, has no volume (a nearly flat cell whose height
+// rounds or snaps to 0), since it has no reciprocal basis.
 bool has_projection_direction(const StereoState& state);
 
 // Rebuilds and redraws the whole stereogram on PictureStereo: the net under everything when

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -121,6 +122,46 @@ TEST_F(Recalculation, DirectionWithoutAUsableLengthIsRefused) {
     s.kt = c.k;
     s.lt = c.l;
     EXPECT_EQ(has_projection_direction(s), c.usable);
+  }
+}
+
+// Cells of other shapes than the cubic one: a real but nearly flat cell whose height rounds
+// away has no reciprocal basis and is refused without a drawing; a thin one draws in finite
+// numbers only.
+TEST_F(Recalculation, ACellWithoutVolumeIsRefusedAndAThinOneDrawsFinitely) {
+  struct Case {
+    std::string name;
+    double a, b, c, alpha, beta, gamma;
+    bool usable;
+  };
+  const std::vector<Case> cases{
+      {"nearly flat, height rounds away", 100, 100, 100, 179.999, 179.999, 0.002, false},
+      {"nearly flat, height snaps to 0", 0.1, 0.1, 0.1, 90, 90, 0.001, false},
+      {"thin", 0.1, 100, 100, 90, 90, 1, true},
+      {"obtuse", 3, 4, 5, 100, 110, 120, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordedStereo fresh;
+    StereoState& f = *fresh.state;
+    f.at = c.a;
+    f.bt = c.b;
+    f.ct = c.c;
+    f.alphat = c.alpha;
+    f.betat = c.beta;
+    f.gammat = c.gamma;
+    f.ht = 2;
+    f.kt = -1;
+    f.lt = 3;
+    EXPECT_EQ(has_projection_direction(f), c.usable);
+    EXPECT_EQ(calc_and_draw(f), c.usable);
+    EXPECT_EQ(fresh.picture.calls().empty(), !c.usable);
+    for (const Call& call : fresh.picture.calls()) {
+      for (const double value :
+           {call.x1, call.y1, call.x2, call.y2, call.r, call.start, call.end}) {
+        ASSERT_TRUE(std::isfinite(value));
+      }
+    }
   }
 }
 

@@ -41,6 +41,7 @@ class PrivateCups {
     cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
     cupsd.start(QStringLiteral("/usr/sbin/cupsd"), {"-f", "-c", root.filePath("cupsd.conf"), "-s",
                                                     root.filePath("cups-files.conf")});
+    cupsd.waitForStarted();
     for (int i = 0; i < 100 && !QFile::exists(socket); ++i) QThread::msleep(50);
     qputenv("CUPS_SERVER", socket.toLocal8Bit());
   }
@@ -62,6 +63,11 @@ class PrivateCups {
   }
 
   bool running() const { return cupsd.state() == QProcess::Running && QFile::exists(socket); }
+
+  QString error_log() const {
+    QFile log(QDir(folder.path()).filePath("log/error_log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+  }
 
  private:
   static void write(const QString& path, const QString& text) {
@@ -107,7 +113,8 @@ class VanishingPrinter : public testing::TestWithParam<Vanishing> {};
 
 TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
   PrivateCups cups;
-  ASSERT_TRUE(cups.running()) << "cupsd did not start (needs cups-daemon)";
+  ASSERT_TRUE(cups.running()) << "cupsd did not start (needs cups-daemon): "
+                              << cups.error_log().toStdString();
   ASSERT_EQ(cups.add_queue(), "");
 
   QTemporaryDir working;

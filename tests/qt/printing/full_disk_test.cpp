@@ -17,6 +17,9 @@
 #include "printing/prset_file.h"
 #include "recording_surface.h"
 
+// In a sanitizer build the write shim is preloaded ahead of the sanitizer's runtime.
+extern "C" const char* __asan_default_options() { return "verify_asan_link_order=0"; }
+
 namespace wulff {
 namespace {
 
