@@ -35,6 +35,8 @@ QString print_target(const QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     return QStringLiteral("出力ファイル「%1」").arg(printer.outputFileName());
   }
+  // A print dialog whose queue vanished while it was open leaves no name.
+  if (printer.printerName().isEmpty()) return QStringLiteral("プリンター");
   return QStringLiteral("プリンター「%1」").arg(printer.printerName());
 }
 

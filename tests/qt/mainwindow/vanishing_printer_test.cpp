@@ -3,13 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "mainwindow/form1_stereo.h"
@@ -39,8 +42,8 @@ class PrivateCups {
                          "DataDir /usr/share/cups\n")
               .arg(root.path()));
     cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
-    cupsd.start(QStringLiteral("/usr/sbin/cupsd"), {"-f", "-c", root.filePath("cupsd.conf"), "-s",
-                                                    root.filePath("cups-files.conf")});
+    cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
+                {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
     cupsd.waitForStarted();
     for (int i = 0; i < 100 && !QFile::exists(socket); ++i) QThread::msleep(50);
     qputenv("CUPS_SERVER", socket.toLocal8Bit());
@@ -109,6 +112,8 @@ const Vanishing kCases[] = {
      [](PrivateCups& cups) { cups.stop(); }, true},
 };
 
+void PrintTo(const Vanishing& vanishing, std::ostream* os) { *os << vanishing.name; }
+
 class VanishingPrinter : public testing::TestWithParam<Vanishing> {};
 
 TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
@@ -150,6 +155,38 @@ TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
   } else {
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
   }
+  EXPECT_EQ(form.state().OutDev, OutDevice::ds);
+  EXPECT_EQ(form.state().Printer, nullptr);
+}
+
+// Qt's own dialog: it finds the chosen queue gone when it is accepted and leaves the printer
+// without a name.
+TEST(VanishingPrinterInTheDialog, IsReportedAndNothingIsPrinted) {
+  PrivateCups cups;
+  ASSERT_TRUE(cups.running()) << "cupsd did not start (needs cups-daemon): "
+                              << cups.error_log().toStdString();
+  ASSERT_EQ(cups.add_queue(), "");
+  QTemporaryDir working;
+  Form1Stereo form(working.path());
+  QStringList messages;
+  form.set_message_box([&](const QString& text) { messages.push_back(text); });
+  form.set_print_dialog([&](QPrinter& printer) {
+    printer.setPrinterName(kQueue);
+    QPrintDialog dialog(&printer);
+    QTimer::singleShot(0, &dialog, [&] {
+      EXPECT_EQ(cups.remove_queue(), "");
+      dialog.accept();
+    });
+    return dialog.exec() == QDialog::Accepted;
+  });
+  form.show();
+  form.Timer1_Timer();
+  form.ウルフネット->click();
+  form.ウルフネット印刷->click();
+
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages.front().startsWith(QStringLiteral("プリンター")))
+      << messages.front().toStdString();
   EXPECT_EQ(form.state().OutDev, OutDevice::ds);
   EXPECT_EQ(form.state().Printer, nullptr);
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <iostream>
+#include <ostream>
 
 #include "mainwindow/form1_stereo.h"
 #include "printing/file_save.h"
@@ -28,6 +29,10 @@ const QByteArray kCalibration = "4000 5000 6000\r\n";
 // How the folder is made full: a real file system filled up, or (where mounting is not
 // permitted) the preloaded shim that fails every write there with ENOSPC.
 enum class FullDisk { kTmpfs, kWriteShim };
+
+void PrintTo(FullDisk way, std::ostream* os) {
+  *os << (way == FullDisk::kTmpfs ? "a full tmpfs" : "the write shim");
+}
 
 // A folder on a full disk, holding nothing but the named files written before it filled.
 class FullFolder : public testing::TestWithParam<FullDisk> {
