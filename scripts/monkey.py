@@ -403,6 +403,7 @@ class Monkey:
             return
         # A message left open would keep every later click from the window.
         self.dismiss_dialogs(random.Random(self.events))
+        self.check_prset()
 
     def check_sanitizer(self):
         report = self.program.sanitizer_report()
