@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +23,24 @@ void add_shortcut(QWidget* control, const QKeySequence& keys, const std::functio
   QObject::connect(shortcut, &QShortcut::activated, control, act);
 }
 
+// Qt's scroll bars take the left and right keys the other way round, so that Right would move a
+// horizontal bar's thumb to the left; this filter moves it the way the key points.
+class LeftAndRightFollowTheThumb : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    static_cast<QScrollBar*>(watched)->triggerAction(key == Qt::Key_Right
+                                                         ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderSingleStepSub);
+    return true;
+  }
+};
+
 }  // namespace
 
 void Form1Stereo::wire_keyboard() {
@@ -35,6 +54,9 @@ void Form1Stereo::wire_keyboard() {
         VScroll2, VScroll3, Limit_r_HScroll1, pr_cnt_xHScroll1, pr_cnt_yVScroll12}) {
     bar->setFocusPolicy(Qt::StrongFocus);
   }
+  auto* left_and_right = new LeftAndRightFollowTheThumb(this);
+  for (QScrollBar* bar : {Limit_r_HScroll1, pr_cnt_xHScroll1})
+    bar->installEventFilter(left_and_right);
 
   // Left to right along the style row, then the button row, the diameter, the settings with the
   // frame's controls behind the button that shows them, and the exit. Hidden controls are passed
