@@ -1,5 +1,6 @@
 // Checks read_number on any text: the result is always finite, and it is the value strtod gives
-// for the same decimal prefix, except that an overflow is capped and an underflow gives 0.
+// for the same decimal prefix of the text with its full-width forms made ASCII, except that an
+// overflow is capped and an underflow gives 0.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -12,8 +13,10 @@
 #include "mainwindow/number_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const double value = wulff::read_number(text);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const double value = wulff::read_number(input);
+  const std::string ascii = wulff::ascii_number_forms(input);
+  const std::string_view text = ascii;
   if (!std::isfinite(value)) std::abort();
 
   const std::size_t start = std::min(text.find_first_not_of(" \t"), text.size());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "command_line.h"
+#include "japanese_translations.h"
 #include "mainwindow/form1_stereo.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  wulff::install_japanese_qt_translations(app);
   name_the_application();
   wulff::Form1Stereo window(request.working_folder);
   window.show();

@@ -4,9 +4,19 @@
 #include <cfloat>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 namespace wulff {
 namespace {
+
+// What a Japanese input method types for a number, each three bytes in UTF-8, and the ASCII
+// character it stands for.
+constexpr std::pair<std::string_view, char> kWideForms[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'},     {"５", '5'},
+    {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'}, {"＋", '+'},     {"－", '-'},
+    {"−", '-'},  {"．", '.'}, {"ｅ", 'e'}, {"Ｅ", 'E'}, {"\u3000", ' '},  // the last: the
+                                                                          // ideographic space
+};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_sign(char c) { return c == '+' || c == '-'; }
@@ -84,7 +94,23 @@ double decimal_number_value(std::string_view number) {
   return value;
 }
 
-double read_number(std::string_view text) {
+std::string ascii_number_forms(std::string_view text) {
+  std::string ascii;
+  ascii.reserve(text.size());
+  while (!text.empty()) {
+    const auto wide =
+        std::find_if(std::begin(kWideForms), std::end(kWideForms),
+                     [text](const auto& form) { return text.starts_with(form.first); });
+    const bool found = wide != std::end(kWideForms);
+    ascii += found ? wide->second : text.front();
+    text.remove_prefix(found ? wide->first.size() : 1);
+  }
+  return ascii;
+}
+
+double read_number(std::string_view wide_text) {
+  const std::string ascii = ascii_number_forms(wide_text);
+  std::string_view text = ascii;
   const std::size_t start = text.find_first_not_of(" \t");
   if (start == std::string_view::npos) return 0;
   text.remove_prefix(start);

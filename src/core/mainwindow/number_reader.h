@@ -1,15 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace wulff {
 
-// The number a box holds: leading blanks (spaces, tabs) skipped, then the longest prefix that
-// forms a decimal number (optional sign, digits, decimal point, exponent); 0 when there is none.
-// Never inf, nan or hex; a value beyond the double range gives the largest finite double of its
-// sign, one too small for it gives 0.
+// The number a box holds (UTF-8): the full-width forms a Japanese input method types count as
+// their ASCII ones (see ascii_number_forms); then leading blanks (spaces, tabs) are skipped and
+// the longest prefix that forms a decimal number (optional sign, digits, decimal point, exponent)
+// is taken; 0 when there is none. Never inf, nan or hex; a value beyond the double range gives the
+// largest finite double of its sign, one too small for it gives 0.
 double read_number(std::string_view text);
+
+// text (UTF-8) with the full-width digits, signs, point and exponent letters and the minus sign
+// U+2212 replaced by their ASCII characters, and the ideographic space by a blank. Every other
+// byte is kept as it is.
+std::string ascii_number_forms(std::string_view text);
 
 // Length of the longest prefix of text that forms a decimal number: an optional sign, digits
 // with an optional decimal point and at least one digit, then an exponent (e or E, optional sign,

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "mainwindow/display_box.h"
 #include "mainwindow/net_command.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/stereo_state.h"
@@ -76,6 +78,12 @@ void Form1Stereo::wire_controls() {
   wire_net_style_spinners();
   wire_printer_settings();
   wire_engine_controls();
+  for (QLineEdit* box : {太線間隔, 細線間隔, 太線色, 細線色, 太線太さ, 細線太さ, 太線タイプ,
+                         細線タイプ, Limit_rText1, pr_cnt_xText1, pr_cnt_yText1}) {
+    show_values_only(box);
+  }
+  wire_keyboard();
+  add_hints();
 }
 
 void Form1Stereo::ウルフネット_Click() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QFocusFrame;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -143,6 +144,9 @@ class Form1Stereo : public QWidget {
   void wire_net_style_spinners();
   void wire_printer_settings();
   void wire_engine_controls();
+  void wire_keyboard();
+  void add_hints();
+  void show_printer_settings_hints();
 
   // Start-up.
   void Form_Load();
@@ -151,9 +155,11 @@ class Form1Stereo : public QWidget {
   void set_sizable_border();
   void set_outer_size(int width_twips, int height_twips);
   void apply_outer_size();
+  QSize main_layout_minimum_size() const;
 
   // Input boxes.
   void Map径_Enter();
+  void show_diameter_in_effect();
   void index_box_Enter(QPlainTextEdit* box);
   void index_spinner_Change(QScrollBar* spinner, int value);
   void show_direction();
@@ -174,6 +180,7 @@ class Form1Stereo : public QWidget {
   void ウルフネット印刷_Click();
   void 印刷_Click();
   void run_print_job(const std::function<void(DrawingSurface&)>& print_page);
+  void note_settings_write(const FileSave& save);
   void report_failed_settings_write(const FileSave& save);
   void detach_printer(const DrawingSurface& printer);
 
@@ -182,6 +189,8 @@ class Form1Stereo : public QWidget {
   WindowDrawingLayer* window_layer_ = nullptr;
   PrintDialogStep print_dialog_;
   MessageStep message_box_;
+  QFocusFrame* focus_ring_ = nullptr;
+  QString reported_settings_write_;  // the failed write last reported, until a write succeeds
   QSize outer_size_twips_;
   bool fixed_border_ = false;
   bool shown_once_ = false;

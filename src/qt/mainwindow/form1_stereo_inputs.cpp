@@ -9,6 +9,7 @@
 #include "mainwindow/net_command.h"
 #include "mainwindow/number_text.h"
 #include "mainwindow/spinner.h"
+#include "mainwindow/stereo_state.h"
 #include "wulffnet/net_styles.h"
 
 namespace wulff {
@@ -18,6 +19,12 @@ void Form1Stereo::Map径_Enter() {
   Map径->clear();
   Map径->setPlainText(QString::fromStdString(plain_decimal_text(committed)));
   Map径->moveCursor(QTextCursor::End);
+  show_diameter_in_effect();
+}
+
+// Greyed in the box while it is empty, as it is at start, where the box's own text stays empty.
+void Form1Stereo::show_diameter_in_effect() {
+  Map径->setPlaceholderText(QString::fromStdString(plain_decimal_text(state_->MapD)));
 }
 
 void Form1Stereo::wire_net_style_spinners() {

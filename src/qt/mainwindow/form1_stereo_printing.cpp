@@ -90,21 +90,36 @@ void Form1Stereo::印刷設定_Click() {
 
 void Form1Stereo::プリンターOK_Click() {
   プリンター設定->hide();
-  const FileSave save = write_prset(working_folder_, printer_settings_of(*state_));
-  if (!save.saved) report_failed_settings_write(save);
+  note_settings_write(write_prset(working_folder_, printer_settings_of(*state_)));
 }
 
 // The file's settings, or the defaults written in its place; a failed write only costs the
 // file, the values stay in force.
 void Form1Stereo::reload_printer_settings() {
   const PrinterSettingsLoad load = load_printer_settings(*state_, working_folder_);
-  if (!load.read && !load.defaults_save.saved) report_failed_settings_write(load.defaults_save);
+  if (!load.read) note_settings_write(load.defaults_save);
+}
+
+// A write-protected folder fails the same way at every write: the load writing the defaults,
+// then OK, then each net print. The user hears of it once; a write that succeeds ends it, so a
+// later failure is told again.
+void Form1Stereo::note_settings_write(const FileSave& save) {
+  if (save.saved) {
+    reported_settings_write_.clear();
+  } else {
+    report_failed_settings_write(save);
+  }
 }
 
 void Form1Stereo::report_failed_settings_write(const FileSave& save) {
-  message_box_(
-      QStringLiteral("設定ファイル %1 を書き込めませんでした（%2）。値はこのまま使います。")
-          .arg(save.path, save.reason));
+  const QString message =
+      QStringLiteral(
+          "設定ファイル %1 に書き込めませんでした。\n理由：%2\n"
+          "設定の値はファイルに保存されないまま、このプログラムの中で使われ続けます。")
+          .arg(save.path, save.reason);
+  if (message == reported_settings_write_) return;
+  reported_settings_write_ = message;
+  message_box_(message);
 }
 
 void Form1Stereo::print_net_page(DrawingSurface& printer) {

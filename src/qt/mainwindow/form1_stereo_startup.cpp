@@ -105,6 +105,7 @@ void Form1Stereo::Form_Load() {
   s.kt = 0;
   s.lt = 0;
   s.MapD = 20;
+  show_diameter_in_effect();
   s.skr = 3;
   s.skr1 = 3;
   s.fincalc = 0;
@@ -157,9 +158,20 @@ void Form1Stereo::set_fixed_single_border() {
   setFixedSize(size());
 }
 
+// The net style frame and the button row above the picture: never less, so that no button is cut
+// off.
+QSize Form1Stereo::main_layout_minimum_size() const {
+  QRect controls = ウルフネット制御->geometry();
+  for (const QWidget* control : std::initializer_list<const QWidget*>{
+           ウルフネット, ウルフネット印刷, Label1, Map径, 印刷設定, Command1}) {
+    controls |= control->geometry();
+  }
+  return {controls.right() + 1, PictureStereo->y()};
+}
+
 void Form1Stereo::set_sizable_border() {
   fixed_border_ = false;
-  setMinimumSize(0, 0);
+  setMinimumSize(main_layout_minimum_size());
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 

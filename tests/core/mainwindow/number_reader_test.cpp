@@ -55,6 +55,31 @@ TEST(ReadNumber, TakesTheLongestDecimalPrefix) {
   }
 }
 
+// An input method's full-width forms read as their ASCII ones; everything else stays as the
+// reader takes it.
+TEST(ReadNumber, ReadsFullWidthFormsAsTheirAsciiOnes) {
+  const std::vector<ReadCase> cases = {
+      {"digits", "１５", 15},
+      {"all ten digits", "０１２３４５６７８９", 123456789},
+      {"full-width minus", "－３", -3},
+      {"minus sign", "−３", -3},
+      {"full-width plus", "＋２", 2},
+      {"full-width blank leads", "\u3000７．５", 7.5},
+      {"full-width blank ends it", "１\u3000２", 1},
+      {"full-width exponent", "２Ｅ－２", 0.02},
+      {"small full-width e mixed with ASCII", "１e2", 100},
+      {"mixed widths", "1５.２5", 15.25},
+      {"full-width letters are not numbers", "ａ１", 0},
+      {"full-width comma ends it", "１，５", 1},
+      {"other wide blank is not a blank", "\u2003１", 0},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(read_number(c.text), c.expected);
+  }
+  EXPECT_EQ(ascii_number_forms("Ｍ１５ｃｍ"), "Ｍ15ｃｍ");
+}
+
 TEST(DecimalNumberLength, StopsWhereTheNumberEnds) {
   EXPECT_EQ(decimal_number_length("-1.5e+3,"), 7u);
   EXPECT_EQ(decimal_number_length("1e"), 1u);

@@ -9,7 +9,9 @@
 
 #include "form1_stereo_fixture.h"
 #include "mainwindow/picture_box.h"
+#include "printing/prset_file.h"
 #include "recording_surface.h"
+#include "write_protected_folder.h"
 
 namespace wulff {
 namespace {
@@ -97,27 +99,9 @@ TEST_F(Form1StereoTest, SettingsThatCannotBeWrittenAreKeptAndReported) {
 
   form.pr_cnt_xHScroll1->setValue(4321);
   form.プリンターOK->click();
-  EXPECT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages.size(), 1) << "the same failure is told once";
   EXPECT_EQ(state().pr_cnt_x, 4321);
   EXPECT_TRUE(QFileInfo(path("prset.dat")).isDir());
-}
-
-TEST_F(Form1StereoTest, WriteProtectedFolderKeepsTheValuesInTheProgram) {
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-  QFile probe(path("probe"));
-  if (probe.open(QIODevice::WriteOnly)) {
-    probe.close();
-    probe.remove();
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    GTEST_SKIP() << "folder permissions are not enforced for this user (root)";
-  }
-  form.印刷設定->click();
-  form.pr_cnt_xHScroll1->setValue(4321);
-  form.プリンターOK->click();
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_EQ(messages.size(), 2);
-  EXPECT_EQ(state().pr_cnt_x, 4321);
-  EXPECT_FALSE(QFile::exists(path("prset.dat")));
 }
 
 using Kind = RecordingSurface::Kind;
@@ -155,6 +139,36 @@ TEST_F(Form1StereoTest, FirstNetPageWithoutSettingsFileCreatesItWithTheDefaults)
   RecordingSurface printer;
   form.print_net_page(printer);
   EXPECT_TRUE(has_circle(printer, 5700, 7000, 5700));
+  EXPECT_EQ(read_file("prset.dat"), kDefaultLine);
+}
+
+// The load's write of the defaults, OK and the net page's reload all fail in a write-protected
+// folder; the user hears of it once, with the file's full path and the system's reason, until a
+// write succeeds.
+TEST_F(Form1StereoTest, WriteProtectedFolderIsReportedOnceAndKeepsTheValuesInTheProgram) {
+  show_main_window();
+  {
+    const WriteProtectedFolder protection(dir.path().toStdString());
+    ASSERT_TRUE(protection.refuses_new_files()) << "the folder could not be write-protected";
+    const QString reason = write_prset(QDir(dir.path()), kDefaultPrinterSettings).reason;
+    form.印刷設定->click();
+    form.pr_cnt_xHScroll1->setValue(4321);
+    form.プリンターOK->click();
+    EXPECT_EQ(state().pr_cnt_x, 4321) << "kept in the program";
+    RecordingSurface printer;
+    form.print_net_page(printer);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QFileInfo(path("prset.dat")).absoluteFilePath()));
+    EXPECT_TRUE(messages[0].contains(reason)) << reason.toStdString();
+    EXPECT_FALSE(QFile::exists(path("prset.dat")));
+  }
+  form.プリンターOK->click();
+  EXPECT_EQ(read_file("prset.dat"), kDefaultLine);
+  EXPECT_EQ(messages.size(), 1);
+
+  const WriteProtectedFolder protection(dir.path().toStdString());
+  form.プリンターOK->click();
+  EXPECT_EQ(messages.size(), 2) << "a failure after a successful write is told again";
   EXPECT_EQ(read_file("prset.dat"), kDefaultLine);
 }
 

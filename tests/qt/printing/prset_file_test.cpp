@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "mainwindow/stereo_state.h"
+#include "write_protected_folder.h"
 
 namespace wulff {
 namespace {
@@ -22,11 +23,6 @@ class PrsetFile : public testing::Test {
     ASSERT_TRUE(temporary.isValid());
     set_printer_settings(*state, kUnsaved);
   }
-  // Undoes a write protection so the folder can be removed.
-  void TearDown() override {
-    QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-
   QString path() const { return folder.filePath(kPrinterSettingsFileName); }
 
   void put_file(const QByteArray& bytes) const {
@@ -152,14 +148,12 @@ TEST_F(PrsetFile, AFolderNamedLikeTheFileIsNeitherReadNorReplaced) {
 }
 
 TEST_F(PrsetFile, AWriteProtectedFolderKeepsTheDefaultsInTheProgramOnly) {
-  ASSERT_TRUE(QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::ExeOwner));
-  QFile probe(folder.filePath("probe"));
-  if (probe.open(QIODevice::WriteOnly)) {
-    probe.close();
-    probe.remove();
-    GTEST_SKIP() << "folder permissions are not enforced for this user (root)";
-  }
-  EXPECT_FALSE(write_prset(folder, kDefaultPrinterSettings).saved);
+  const WriteProtectedFolder protection(temporary.path().toStdString());
+  ASSERT_TRUE(protection.refuses_new_files()) << "the folder could not be write-protected";
+  const FileSave save = write_prset(folder, kDefaultPrinterSettings);
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.path, path());
+  EXPECT_FALSE(save.reason.isEmpty());
   const PrinterSettingsLoad load = load_printer_settings(*state, folder);
   EXPECT_FALSE(load.read);
   EXPECT_FALSE(load.defaults_save.saved);
