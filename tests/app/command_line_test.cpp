@@ -19,8 +19,10 @@ struct ProgramRun {
 // The program with nothing but a search path and the given data home: no DISPLAY, no
 // WAYLAND_DISPLAY, no QT_QPA_PLATFORM, as in a bare terminal or a CI job.
 ProgramRun run_wulffnet(const QStringList& arguments, const QString& data_home) {
-  QProcessEnvironment env;
-  env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    env.remove(QString::fromLatin1(name));
+  }
   env.insert(QStringLiteral("HOME"), data_home);
   env.insert(QStringLiteral("XDG_DATA_HOME"), data_home + QStringLiteral("/share"));
   QProcess process;

@@ -24,5 +24,5 @@ diff -u <(sed 's|^|usr/|' "$here/installed_files.txt") \
   <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | LC_ALL=C sort)
 
 dpkg-deb -x "$deb" "$work/root"
-[ "$(env -i "$work/root/usr/bin/wulffnet" --version)" = "wulffnet $version" ]
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/wulffnet" --version)" = "wulffnet $version" ]
 echo "package OK: $(basename "$deb")"

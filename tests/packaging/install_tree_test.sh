@@ -23,5 +23,5 @@ appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/wulffnet.1.gz" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || { echo "man page: $warnings"; exit 1; }
 
-[ "$(env -i "$prefix/bin/wulffnet" --version)" = "wulffnet $version" ]
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wulffnet" --version)" = "wulffnet $version" ]
 echo "install tree OK"
