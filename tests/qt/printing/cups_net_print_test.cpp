@@ -88,6 +88,8 @@ TEST_P(CupsNetPrintTest, NetPrintsAtItsDiameterAndCentreThroughTheQueue) {
   settings.close();
 
   Form1Stereo form(folder_.path());
+  form.show();
+  form.Timer1_Timer();  // the main layout, with the start-up picture that goes on the page
   QStringList messages;
   form.set_message_box([&](const QString& text) { messages.push_back(text); });
   QRectF printable_mm, paper_mm;
