@@ -57,6 +57,7 @@ TEST(CommandLine, AnswersEachRequestWithItsTextAndStatus) {
   const Case cases[] = {
       {"help", {"--help"}, 0, "--user-folder", "", false, nullptr},
       {"short help", {"-h"}, 0, "--version", "", false, nullptr},
+      {"help with Qt's options", {"--help-all"}, 0, "--user-folder", "", false, nullptr},
       {"version", {"--version"}, 0, "wulffnet " WULFFNET_VERSION "\n", "", false, nullptr},
       {"unknown option", {"--colour"}, 2, "", "wulffnet: Unknown option 'colour'.", true, nullptr},
       {"missing option value",
