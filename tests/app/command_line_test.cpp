@@ -103,7 +103,8 @@ TEST(CommandLine, AnswersEachRequestWithItsTextAndStatus) {
     }
     const QString expected_first =
         c.first_err_line.contains(u"%1") ? c.first_err_line.arg(home.path()) : c.first_err_line;
-    EXPECT_EQ(run.err_lines.first(), expected_first) << run.err_lines.join(u'\n').toStdString();
+    EXPECT_EQ(run.err_lines.first().toStdString(), expected_first.toStdString())
+        << run.err_lines.join(u'\n').toStdString();
     if (c.usage_follows) {
       ASSERT_GE(run.err_lines.size(), 2);
       EXPECT_TRUE(run.err_lines[1].startsWith(usage)) << run.err_lines[1].toStdString();
