@@ -1,6 +1,9 @@
 # Shared by start.sh and test.sh: the packages the program needs to build and run.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-noto-cjk qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev libgmock-dev cups-daemon cups-client printer-driver-cups-pdf)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-noto-cjk qt6-translations-l10n
+  librsvg2-bin)
+TEST_PACKAGES=(libgtest-dev libgmock-dev
+  dpkg-dev lintian desktop-file-utils appstream file man-db
+  cups cups-daemon cups-client printer-driver-cups-pdf poppler-utils)
 # The monkey: an X server, a window manager, input by xdotool and a ping through python3-xlib.
 MONKEY_PACKAGES=(xvfb icewm xdotool python3 python3-xlib)
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -36,7 +36,8 @@ StartRequest read_command_line(QCommandLineParser& parser, const QStringList& ar
     std::fputs(qPrintable(parser.helpText()), stderr);
     return StartRequest::exit_with(2);
   }
-  if (parser.isSet(QStringLiteral("help"))) {
+  // --help-all, which Qt adds with --help, would otherwise start the window.
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     return StartRequest::exit_with(0);
   }

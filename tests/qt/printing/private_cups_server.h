@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace wulff {
+
+// A cupsd of its own: configuration, spool, logs and the PDFs of its cups-pdf queues all live in
+// one temporary folder, clients reach it through a socket in that folder (CUPS_SERVER), and it
+// ends with this object, taking its queues with it. cups-pdf reads its settings only from
+// /etc/cups, so the daemon runs in a mount namespace of its own where a private cups-pdf.conf
+// lies over the system's one; nothing outside the namespace sees it. Needs root, as cups-pdf
+// does.
+class PrivateCupsServer {
+ public:
+  PrivateCupsServer();
+  ~PrivateCupsServer();
+  PrivateCupsServer(const PrivateCupsServer&) = delete;
+  PrivateCupsServer& operator=(const PrivateCupsServer&) = delete;
+
+  // Empty when the daemon is running; otherwise why it is not, with its log.
+  const QString& error() const { return error_; }
+  // The value of CUPS_SERVER for clients of this daemon.
+  QString socket_path() const;
+
+  // Adds an enabled queue that writes each job as a PDF into the output folder; the error text
+  // of lpadmin, or empty.
+  QString add_pdf_queue(const QString& name);
+  // Runs a CUPS command-line tool against this daemon; its error text, or empty.
+  QString run_tool(const QString& program, const QStringList& arguments) const;
+
+  // The PDF files the queues have written so far.
+  QStringList written_pdfs() const;
+  // Waits until a PDF that is not among `before` has been written completely; its path, or
+  // empty after the timeout.
+  QString wait_for_new_pdf(const QStringList& before, int timeout_ms) const;
+
+  // The tail of the daemon's error log, for failure messages.
+  QString log_tail() const;
+
+ private:
+  QString path(const QString& name) const { return folder_.filePath(name); }
+  bool write_configuration();
+  void start();
+
+  QTemporaryDir folder_;
+  QProcess cupsd_;
+  QString error_;
+};
+
+}  // namespace wulff
