@@ -24,12 +24,14 @@ double tick_length(int millimetre) {
   return millimetre % 5 == 0 ? kHalfCentimetreTick : kMillimetreTick;
 }
 
+// Short enough for the printable width of an A4 sheet at 12 points.
 std::string values_line(const StereoState& state) {
-  return "校正ページ　中心 X = " + plain_decimal_text(state.pr_cnt_x) +
-         ", Y = " + plain_decimal_text(state.pr_cnt_y) +
-         " twips　プリンター定数 = " + plain_decimal_text(state.Limit_r) +
-         "　目盛は 10 cm（1 mm 刻み）、正方形は 1 cm";
+  return "校正ページ　X = " + plain_decimal_text(state.pr_cnt_x) +
+         "　Y = " + plain_decimal_text(state.pr_cnt_y) +
+         "　プリンター定数 = " + plain_decimal_text(state.Limit_r) + "（twips）";
 }
+
+constexpr char kLegend[] = "目盛：中心から右と下へ 10 cm（1 mm 刻み）　正方形：1 cm";
 
 // The scale to the right carries its ticks above the line, the one downwards left of it, so
 // the quarter between them stays free for the square.
@@ -62,6 +64,7 @@ void draw_calibration_page(StereoState& state) {
   page.SetFontSize(kFontSize);
   for (int i = 0; i < kLinesAboveText; ++i) page.Print({{std::string(" ")}});
   page.Print({{values_line(state)}});
+  page.Print({{std::string(kLegend)}});
 
   page.SetForeColor(0);
   page.SetDrawWidth(1);

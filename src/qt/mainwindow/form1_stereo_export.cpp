@@ -78,6 +78,7 @@ void Form1Stereo::wire_net_print_menu() {
 void Form1Stereo::印刷プレビュー_Click() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
     paint_page(*target, {}, [this](DrawingSurface& page) { print_net_page(page); });
   });

@@ -35,10 +35,9 @@ class CalibrationPage : public testing::Test {
 
 TEST_F(CalibrationPage, NamesTheValuesInUseThenEndsTheDocument) {
   const std::vector<Call> texts = printer.calls_of(Kind::kText);
-  ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[3].text,
-            "校正ページ　中心 X = 4000, Y = 6500 twips　プリンター定数 = 12000　目盛は 10 cm（1 mm "
-            "刻み）、正方形は 1 cm");
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[3].text, "校正ページ　X = 4000　Y = 6500　プリンター定数 = 12000（twips）");
+  EXPECT_EQ(texts[4].text, "目盛：中心から右と下へ 10 cm（1 mm 刻み）　正方形：1 cm");
   ASSERT_FALSE(printer.calls().empty());
   EXPECT_EQ(printer.calls().back().kind, Kind::kEndDoc);
   EXPECT_EQ(state->OutDev, OutDevice::ds);

@@ -137,7 +137,8 @@ TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDi
   form.print_calibration_page(printer);
   const auto texts = printer.calls_of(RecordingSurface::Kind::kText);
   ASSERT_FALSE(texts.empty());
-  EXPECT_NE(texts.back().text.find("X = 4000, Y = 6000"), std::string::npos);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_NE(texts[texts.size() - 2].text.find("X = 4000　Y = 6000"), std::string::npos);
   EXPECT_EQ(state().Printer, nullptr);
 
   int dialogs_shown = 0;
