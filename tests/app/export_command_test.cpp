@@ -25,7 +25,10 @@ class ExportCommand : public testing::Test {
                                           QFile::ReadOther | QFile::ExeOther);
   }
 
-  Outcome run(const QStringList& arguments, const QStringList& wrapper = {}) const {
+  // wrapper: a command that runs the program, such as one that changes the user; program: a
+  // copy of it to run instead.
+  Outcome run(const QStringList& arguments, const QStringList& wrapper = {},
+              const QString& program = WULFFNET_PROGRAM) const {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -33,7 +36,7 @@ class ExportCommand : public testing::Test {
     }
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
-    const QStringList command = wrapper + QStringList{WULFFNET_PROGRAM} + arguments;
+    const QStringList command = wrapper + QStringList{program} + arguments;
     process.start(command.first(), command.mid(1));
     if (!process.waitForFinished(60000)) return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -146,20 +149,29 @@ TEST_F(ExportCommand, ReadsTheCalibrationButNeverWritesIt) {
   }
 }
 
-// Root writes anywhere, so the export then runs as nobody, for whom the folder is read-only.
+// Root writes anywhere, so the export then runs as nobody, for whom the folder is read-only. It
+// runs a copy of the program in the test's folder, which nobody can reach wherever the build is.
 TEST_F(ExportCommand, ReadOnlyFolderGetsStatusOneAndNoFile) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
   QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                             QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+  QString program = WULFFNET_PROGRAM;
   QStringList as_other_user;
   if (geteuid() == 0) {
     const QString setpriv = QStandardPaths::findExecutable("setpriv");
     ASSERT_FALSE(setpriv.isEmpty()) << "setpriv (util-linux) is needed to drop root";
     as_other_user = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+    program = path("program/wulffnet");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("program"));
+    ASSERT_TRUE(QFile::copy(WULFFNET_PROGRAM, program));
+    QFile::setPermissions(path("program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(program,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
   }
   for (const char* name : {"locked/net.pdf", "locked/net.svg", "locked/net.png"}) {
     SCOPED_TRACE(name);
-    const Outcome result = run({"--export", name}, as_other_user);
+    const Outcome result = run({"--export", name}, as_other_user, program);
     EXPECT_EQ(result.status, 1) << result.errors.toStdString();
     EXPECT_TRUE(result.errors.startsWith("wulffnet: cannot write " + path(name)))
         << result.errors.toStdString();
