@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QPageSize>
@@ -91,8 +92,10 @@ void Form1Stereo::export_net_page(ExportFormat format) {
       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
       QStringLiteral("/ウルフネット-%1cm.%2")
           .arg(QString::fromStdString(plain_decimal_text(state_->MapD)), export_extension(format));
-  const QString path = save_file_dialog_(export_title(format), suggested, export_filter(format));
+  QString path = save_file_dialog_(export_title(format), suggested, export_filter(format));
   if (path.isEmpty()) return;
+  // A name typed without an extension gets the format's.
+  if (QFileInfo(path).suffix().isEmpty()) path += u'.' + export_extension(format);
   const QPageLayout layout = export_page_layout(QPageSize::A4);
   int dpi = kDefaultPngDpi;
   if (format == ExportFormat::png) {

@@ -121,6 +121,11 @@ TEST_F(Form1StereoExportTest, CancelledOrFailedExportLeavesNoFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"prset.dat"}));
   EXPECT_TRUE(messages.isEmpty());
 
+  chosen_path = path("typed without extension");
+  form.PDF書き出し->trigger();
+  EXPECT_TRUE(read_file("typed without extension.pdf").startsWith("%PDF-"));
+  QFile::remove(path("typed without extension.pdf"));
+
   chosen_path = path("no/such/folder/net.svg");
   form.SVG書き出し->trigger();
   ASSERT_EQ(messages.size(), 1);
