@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "command_line.h"
+#include "export_command.h"
+#include "export_options.h"
 #include "japanese_translations.h"
 #include "mainwindow/form1_stereo.h"
 
@@ -40,20 +42,34 @@ void name_the_application() {
   QCoreApplication::setApplicationVersion(QStringLiteral(WULFFNET_VERSION));
 }
 
-// Reads the command line before any display is needed, so --help and --version work anywhere.
-wulff::StartRequest read_arguments(int argc, char** argv) {
+struct Arguments {
+  wulff::StartRequest start;
+  wulff::ExportRequest export_request;
+};
+
+// Reads the command line before any display is needed, so --help, --version and --export work
+// anywhere.
+Arguments read_arguments(int argc, char** argv) {
   name_the_application();
   const QCoreApplication reader(argc, argv);
   QCommandLineParser parser;
   wulff::add_window_options(parser);
-  return wulff::read_command_line(parser, QCoreApplication::arguments());
+  wulff::add_export_options(parser);
+  Arguments arguments{wulff::read_command_line(parser, QCoreApplication::arguments()), {}};
+  if (!arguments.start.exit_status) arguments.export_request = wulff::read_export_options(parser);
+  return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const wulff::StartRequest request = read_arguments(argc, argv);
+  Arguments arguments = read_arguments(argc, argv);
+  const wulff::StartRequest& request = arguments.start;
   if (request.exit_status) return *request.exit_status;
+  wulff::ExportRequest& export_request = arguments.export_request;
+  if (export_request.exit_status) return *export_request.exit_status;
+  if (export_request.job)
+    return wulff::run_export(*export_request.job, request.working_folder, argv[0]);
   if (!display_available(argc, argv)) {
     std::fputs("wulffnet: no display found — set DISPLAY or run under a desktop session\n", stderr);
     return 1;

@@ -66,6 +66,7 @@ Form1Stereo::Form1Stereo(const QString& working_folder, QWidget* parent)
   state_->Window = &window_layer_->surface();
   wire_controls();
   Form_Load();
+  wire_net_print_menu();
 }
 
 Form1Stereo::~Form1Stereo() = default;

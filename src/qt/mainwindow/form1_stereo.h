@@ -6,13 +6,16 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFocusFrame;
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrintPreviewDialog;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -21,6 +24,7 @@ class QTimer;
 
 namespace wulff {
 
+enum class ExportFormat;
 struct FileSave;
 struct StereoState;
 class DrawingSurface;
@@ -36,6 +40,14 @@ class Form1Stereo : public QWidget {
   using PrintDialogStep = std::function<bool(QPrinter&)>;
   // Shows a short message to the user.
   using MessageStep = std::function<void(const QString&)>;
+  // Shows the print preview of the net page.
+  using PreviewStep = std::function<void(QPrintPreviewDialog&)>;
+  // Lets the user choose the file an export goes to, starting from the suggested path; an empty
+  // path cancels the export.
+  using SaveFileStep = std::function<QString(const QString& title, const QString& suggested_path,
+                                             const QString& filter)>;
+  // Lets the user choose the resolution of an image export, in dpi; nothing cancels it.
+  using ResolutionStep = std::function<std::optional<int>(int suggested_dpi, int max_dpi)>;
 
   // working_folder holds prset.dat and the start-up picture.
   explicit Form1Stereo(const QString& working_folder = QDir::currentPath(),
@@ -47,6 +59,9 @@ class Form1Stereo : public QWidget {
 
   void set_print_dialog(PrintDialogStep step) { print_dialog_ = std::move(step); }
   void set_message_box(MessageStep step) { message_box_ = std::move(step); }
+  void set_preview_dialog(PreviewStep step) { preview_dialog_ = std::move(step); }
+  void set_save_file_dialog(SaveFileStep step) { save_file_dialog_ = std::move(step); }
+  void set_resolution_dialog(ResolutionStep step) { resolution_dialog_ = std::move(step); }
 
   // The end of the splash: stops Timer1 and lays out the main window.
   void Timer1_Timer();
@@ -55,6 +70,8 @@ class Form1Stereo : public QWidget {
   // Reloads the printer settings and prints the net page on the given printer surface; this is
   // what ウルフネット印刷 does once the printer is open.
   void print_net_page(DrawingSurface& printer);
+  // The same for the calibration page.
+  void print_calibration_page(DrawingSurface& printer);
 
   QTimer* Timer1 = nullptr;
   QFrame* OpeningFrame1 = nullptr;
@@ -86,6 +103,12 @@ class Form1Stereo : public QWidget {
   QLabel* Label3 = nullptr;
   QLabel* Label2 = nullptr;
   QPushButton* ウルフネット印刷 = nullptr;
+  // The context menu of ウルフネット印刷, in its order.
+  QAction* 印刷プレビュー = nullptr;
+  QAction* PDF書き出し = nullptr;
+  QAction* SVG書き出し = nullptr;
+  QAction* PNG書き出し = nullptr;
+  QAction* 校正ページ印刷 = nullptr;
   QPushButton* ウルフネット = nullptr;
   QGroupBox* 回転指定Frame = nullptr;
   QRadioButton* 自由回転Option = nullptr;
@@ -184,6 +207,12 @@ class Form1Stereo : public QWidget {
   void report_failed_settings_write(const FileSave& save);
   void detach_printer(const DrawingSurface& printer);
 
+  // Preview, export and the calibration page.
+  void wire_net_print_menu();
+  void 印刷プレビュー_Click();
+  void export_net_page(ExportFormat format);
+  void 校正ページ印刷_Click();
+
   std::unique_ptr<StereoState> state_;
   QDir working_folder_;
   WindowDrawingLayer* window_layer_ = nullptr;
@@ -191,6 +220,9 @@ class Form1Stereo : public QWidget {
   MessageStep message_box_;
   QFocusFrame* focus_ring_ = nullptr;
   QString reported_settings_write_;  // the failed write last reported, until a write succeeds
+  PreviewStep preview_dialog_;
+  SaveFileStep save_file_dialog_;
+  ResolutionStep resolution_dialog_;
   QSize outer_size_twips_;
   bool fixed_border_ = false;
   bool shown_once_ = false;

@@ -15,6 +15,7 @@
 #include "mainwindow/number_reader.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/spinner.h"
+#include "mainwindow/start_up_picture.h"
 #include "mainwindow/stereo_state.h"
 #include "mainwindow/twips.h"
 
@@ -28,14 +29,6 @@ constexpr int kMainOuterWidth = 10275, kMainOuterHeight = 10620;
 // The number a style box holds, as a whole number.
 int box_number(const QLineEdit* box) {
   return static_cast<int>(std::lround(read_number(box->text().toStdString())));
-}
-
-// The start-up picture from the working folder; the copy built into the program stands in when
-// the folder has none or it cannot be read.
-QImage start_up_picture(const QDir& folder) {
-  QImage picture(folder.filePath(QStringLiteral("モフル.ico")));
-  if (picture.isNull()) picture.load(QStringLiteral(":/wulffnet/モフル.ico"));
-  return picture;
 }
 
 }  // namespace

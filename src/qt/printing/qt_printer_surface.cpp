@@ -17,10 +17,11 @@ QString qt_text(std::string_view text) {
 
 }  // namespace
 
-QtPrinterSurface::QtPrinterSurface(QPaintDevice& device)
+QtPrinterSurface::QtPrinterSurface(QPaintDevice& device, QPointF printable_origin)
     : DrawingSurface(kDefaultFontPoints, default_font_family()),
       device_(device),
-      twips_to_device_(QTransform::fromScale(device.logicalDpiX() / kTwipsPerInch,
+      twips_to_device_(QTransform::fromTranslate(printable_origin.x(), printable_origin.y()) *
+                       QTransform::fromScale(device.logicalDpiX() / kTwipsPerInch,
                                              device.logicalDpiY() / kTwipsPerInch)),
       font_(qt_font(font_name(), font_size())),
       ok_(painter_.begin(&device)) {

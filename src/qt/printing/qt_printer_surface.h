@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointF>
 #include <QTransform>
 
 #include "mainwindow/drawing_surface.h"
@@ -19,7 +20,9 @@ inline constexpr double kPrinterPixelsPerInch = 300;
 class QtPrinterSurface : public DrawingSurface {
  public:
   // For a QPrinter the painter's origin is the printable area's top-left (fullPage false).
-  explicit QtPrinterSurface(QPaintDevice& device);
+  // printable_origin: where that top-left lies on the device, in twips from the device's origin;
+  // for devices that cover the whole sheet, such as an image of the page.
+  explicit QtPrinterSurface(QPaintDevice& device, QPointF printable_origin = {});
   ~QtPrinterSurface() override;  // ends a document that was never ended
   QtPrinterSurface(const QtPrinterSurface&) = delete;
   QtPrinterSurface& operator=(const QtPrinterSurface&) = delete;

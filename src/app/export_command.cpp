@@ -1,0 +1,57 @@
+#include "export_command.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <optional>
+
+#include "export/page_export.h"
+#include "mainwindow/qt_picture.h"
+#include "mainwindow/start_up_picture.h"
+#include "printing/net_page.h"
+#include "printing/prset_file.h"
+
+namespace wulff {
+namespace {
+
+// Qt's notes about the session (a missing runtime folder and the like) do not concern an
+// export, whose output is one line at most; only its errors get through.
+void pass_only_errors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+  }
+}
+
+}  // namespace
+
+int run_export(ExportJob& job, const QString& working_folder, const char* program) {
+  // The offscreen platform needs no display, whatever DISPLAY or -platform say.
+  char platform_option[] = "-platform";
+  char offscreen[] = "offscreen";
+  char* arguments[] = {const_cast<char*>(program), platform_option, offscreen, nullptr};
+  int argument_count = 3;
+  qInstallMessageHandler(pass_only_errors);
+  const QGuiApplication app(argument_count, arguments);
+
+  const QDir folder(working_folder);
+  StereoState& state = *job.state;
+  if (const std::optional<PrinterSettings> settings = read_prset(folder)) {
+    set_printer_settings(state, *settings);
+  }
+  const QtPicture start_up(start_up_picture(folder));
+  const FileSave save = export_page(job.path, job.format, export_page_layout(job.paper), job.dpi,
+                                    [&](DrawingSurface& page) {
+                                      state.Printer = &page;
+                                      draw_net_page(state, &start_up);
+                                      state.Printer = nullptr;
+                                      state.OutObj = nullptr;
+                                    });
+  if (!save.saved) {
+    std::fprintf(stderr, "wulffnet: cannot write %s: %s\n", qPrintable(save.path),
+                 qPrintable(save.reason));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace wulff

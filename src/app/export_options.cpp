@@ -1,0 +1,229 @@
+#include "export_options.h"
+
+#include <QFileInfo>
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "mainwindow/net_command.h"
+#include "mainwindow/number_reader.h"
+#include "wulffnet/palette.h"
+
+namespace wulff {
+namespace {
+
+// Net line intervals beyond a right angle would leave only the diameters; widths are printer
+// pixels of 1/300 inch, so 100 is a third of an inch.
+constexpr int kMaxInterval = 90;
+constexpr int kMaxWidth = 100;
+constexpr int kLastPaletteIndex = static_cast<int>(kPalette.size()) - 1;
+
+constexpr char kExport[] = "export";
+constexpr char kDiameter[] = "diameter";
+constexpr char kThickInterval[] = "thick-interval";
+constexpr char kThinInterval[] = "thin-interval";
+constexpr char kThickColor[] = "thick-color";
+constexpr char kThinColor[] = "thin-color";
+constexpr char kThickWidth[] = "thick-width";
+constexpr char kThinWidth[] = "thin-width";
+constexpr char kPage[] = "page";
+constexpr char kDpi[] = "dpi";
+
+// Prints the one line of a bad option and returns false.
+bool refuse(const QString& option, const QString& problem) {
+  std::fputs(qPrintable(QStringLiteral("wulffnet: --%1: %2\n").arg(option, problem)), stderr);
+  return false;
+}
+
+ExportRequest bad_option() { return {.exit_status = 2, .job = std::nullopt}; }
+
+std::optional<int> whole_number(const QString& text) {
+  const std::string digits = text.toStdString();
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// The number of a text that is a decimal number from start to end, as the diameter box reads it.
+std::optional<double> whole_decimal(const QString& text) {
+  const std::string number = text.toStdString();
+  if (number.empty() || decimal_number_length(number) != number.size()) return std::nullopt;
+  return decimal_number_value(number);
+}
+
+std::optional<int> palette_index(const QString& text) {
+  if (const std::optional<int> index = whole_number(text)) {
+    if (*index >= 0 && *index <= kLastPaletteIndex) return index;
+    return std::nullopt;
+  }
+  const std::string name = text.toStdString();
+  for (int i = 0; i <= kLastPaletteIndex; ++i) {
+    if (kPalette[i].name == name) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<QPageSize::PageSizeId> paper_named(const QString& text) {
+  for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter, QPageSize::A3}) {
+    if (text.compare(QPageSize::key(paper), Qt::CaseInsensitive) == 0) return paper;
+  }
+  return std::nullopt;
+}
+
+QString palette_names() {
+  QString names;
+  for (const PaletteColor& color : kPalette) {
+    if (!names.isEmpty()) names += u'/';
+    names += QString::fromUtf8(color.name.data(), static_cast<qsizetype>(color.name.size()));
+  }
+  return names;
+}
+
+// Reads a whole-number option within [low, high] into target, which keeps its value when the
+// option is not given.
+bool read_bounded(const QCommandLineParser& parser, const char* option, int low, int high,
+                  int& target) {
+  if (!parser.isSet(option)) return true;
+  const QString text = parser.value(option);
+  const std::optional<int> value = whole_number(text);
+  if (!value || *value < low || *value > high) {
+    return refuse(
+        option,
+        QStringLiteral("'%1' is not a whole number from %2 to %3").arg(text).arg(low).arg(high));
+  }
+  target = *value;
+  return true;
+}
+
+bool read_colour(const QCommandLineParser& parser, const char* option, int& target) {
+  if (!parser.isSet(option)) return true;
+  const std::optional<int> index = palette_index(parser.value(option));
+  if (!index) {
+    return refuse(option, QStringLiteral("'%1' is neither a palette index 0 to %2 nor one of %3")
+                              .arg(parser.value(option))
+                              .arg(kLastPaletteIndex)
+                              .arg(palette_names()));
+  }
+  target = *index;
+  return true;
+}
+
+// The thick setting must stay above the thin one, as the spinners keep them. The option named is
+// the one given, the thick one when both are.
+bool check_order(const QCommandLineParser& parser, const char* thick, const char* thin,
+                 int thick_value, int thin_value) {
+  if (thick_value > thin_value) return true;
+  if (parser.isSet(thin) && !parser.isSet(thick)) {
+    return refuse(thin, QStringLiteral("%1 must be less than --%2, which is %3")
+                            .arg(thin_value)
+                            .arg(thick)
+                            .arg(thick_value));
+  }
+  return refuse(thick, QStringLiteral("%1 must be greater than --%2, which is %3")
+                           .arg(thick_value)
+                           .arg(thin)
+                           .arg(thin_value));
+}
+
+bool read_net_styles(const QCommandLineParser& parser, StereoState& s) {
+  return read_bounded(parser, kThickInterval, 1, kMaxInterval, s.ThickInterval) &&
+         read_bounded(parser, kThinInterval, 1, kMaxInterval, s.ThinInterval) &&
+         read_colour(parser, kThickColor, s.ThickColor) &&
+         read_colour(parser, kThinColor, s.ThinColor) &&
+         read_bounded(parser, kThickWidth, 1, kMaxWidth, s.ThickWidth) &&
+         read_bounded(parser, kThinWidth, 1, kMaxWidth, s.ThinWidth) &&
+         check_order(parser, kThickInterval, kThinInterval, s.ThickInterval, s.ThinInterval) &&
+         check_order(parser, kThickWidth, kThinWidth, s.ThickWidth, s.ThinWidth);
+}
+
+bool read_diameter(const QCommandLineParser& parser, double& map_diameter) {
+  if (!parser.isSet(kDiameter)) return true;
+  const std::optional<double> diameter = whole_decimal(parser.value(kDiameter));
+  if (!diameter || *diameter < kMinMapD || *diameter > kMaxMapD) {
+    return refuse(kDiameter, QStringLiteral("'%1' is not a number from %2 to %3 (cm)")
+                                 .arg(parser.value(kDiameter))
+                                 .arg(kMinMapD)
+                                 .arg(kMaxMapD));
+  }
+  map_diameter = *diameter;
+  return true;
+}
+
+bool read_paper(const QCommandLineParser& parser, QPageSize::PageSizeId& paper) {
+  if (!parser.isSet(kPage)) return true;
+  const std::optional<QPageSize::PageSizeId> named = paper_named(parser.value(kPage));
+  if (!named) {
+    return refuse(kPage, QStringLiteral("'%1' is not A4, Letter or A3").arg(parser.value(kPage)));
+  }
+  paper = *named;
+  return true;
+}
+
+// The resolution is checked against the image size before anything is drawn, so no page image
+// of gigabytes is ever allocated.
+bool read_dpi(const QCommandLineParser& parser, ExportJob& job) {
+  if (!parser.isSet(kDpi)) return true;
+  if (job.format != ExportFormat::png) return refuse(kDpi, QStringLiteral("applies to .png only"));
+  const int max_dpi = max_page_image_dpi(export_page_layout(job.paper));
+  const std::optional<int> dpi = whole_number(parser.value(kDpi));
+  if (!dpi || *dpi < 1 || *dpi > max_dpi) {
+    return refuse(kDpi, QStringLiteral("'%1' is not a whole number from 1 to %2: a page image "
+                                       "may have at most %3 pixels on a side")
+                            .arg(parser.value(kDpi))
+                            .arg(max_dpi)
+                            .arg(kMaxImageSide));
+  }
+  job.dpi = *dpi;
+  return true;
+}
+
+}  // namespace
+
+void add_export_options(QCommandLineParser& parser) {
+  const auto add = [&](const char* name, const char* description, const char* value) {
+    parser.addOption({name, QString::fromUtf8(description), QString::fromUtf8(value)});
+  };
+  add(kExport, "Write the net page to FILE (.pdf, .svg or .png) without opening a window.", "FILE");
+  add(kDiameter, "Map diameter in cm, 1 to 20 (default 20).", "CM");
+  add(kThickInterval, "Degrees between thick net lines (default 10).", "N");
+  add(kThinInterval, "Degrees between thin net lines (default 2).", "N");
+  add(kThickColor, "Colour of the thick lines: a palette name or 0 to 15 (default 0, 黒).",
+      "NAME|INDEX");
+  add(kThinColor, "Colour of the thin lines: a palette name or 0 to 15 (default 10, 明るい緑).",
+      "NAME|INDEX");
+  add(kThickWidth, "Width of the thick lines in printer pixels (default 3).", "N");
+  add(kThinWidth, "Width of the thin lines in printer pixels (default 1).", "N");
+  add(kPage, "Paper: A4, Letter or A3 (default A4).", "A4|Letter|A3");
+  add(kDpi, "Resolution of a PNG export (default 300).", "N");
+}
+
+ExportRequest read_export_options(const QCommandLineParser& parser) {
+  if (!parser.isSet(kExport)) {
+    for (const char* option : {kDiameter, kThickInterval, kThinInterval, kThickColor, kThinColor,
+                               kThickWidth, kThinWidth, kPage, kDpi}) {
+      if (parser.isSet(option)) {
+        refuse(option, QStringLiteral("needs --export FILE"));
+        return bad_option();
+      }
+    }
+    return {};
+  }
+
+  ExportJob job;
+  job.path = parser.value(kExport);
+  const std::optional<ExportFormat> format = export_format_of(job.path);
+  if (!format) {
+    refuse(kExport, QStringLiteral("'%1' does not end in .pdf, .svg or .png").arg(job.path));
+    return bad_option();
+  }
+  job.format = *format;
+  if (!read_diameter(parser, job.state->MapD) || !read_net_styles(parser, *job.state) ||
+      !read_paper(parser, job.paper) || !read_dpi(parser, job)) {
+    return bad_option();
+  }
+  return {.exit_status = std::nullopt, .job = std::move(job)};
+}
+
+}  // namespace wulff

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QPageSize>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "export/page_export.h"
+#include "mainwindow/stereo_state.h"
+
+namespace wulff {
+
+// A net page to write without a window.
+struct ExportJob {
+  QString path;
+  ExportFormat format = ExportFormat::pdf;
+  QPageSize::PageSizeId paper = QPageSize::A4;
+  int dpi = kDefaultPngDpi;  // PNG only
+  // The start-up state with the diameter and the net styles the command line gives.
+  std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
+};
+
+// What the export options ask for: nothing (the window starts), a job, or an exit after a
+// one-line error that has already been printed.
+struct ExportRequest {
+  std::optional<int> exit_status;
+  std::optional<ExportJob> job;
+};
+
+// Declares --export and the options of the exported page.
+void add_export_options(QCommandLineParser& parser);
+
+// Reads and checks the export options of a parsed command line. A bad value, or an export option
+// without --export, prints one line naming the option and asks for exit status 2.
+ExportRequest read_export_options(const QCommandLineParser& parser);
+
+}  // namespace wulff

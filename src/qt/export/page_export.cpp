@@ -1,0 +1,139 @@
+#include "export/page_export.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+namespace wulff {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kMetresPerInch = 0.0254;
+// The printed page's resolution: the high resolution of a printer writing PDF.
+constexpr int kPdfDpi = 1200;
+// Ten pixels to the millimetre, so the sheet's width and height come out in whole millimetres.
+constexpr int kSvgDpi = 254;
+// The margins a printer writing PDF keeps on every side, in points.
+constexpr double kPrintMarginPoints = 10;
+
+const QString kTitle = QStringLiteral("ウルフネット");
+
+std::optional<QByteArray> render_pdf(const QPageLayout& layout, const PageDrawer& page) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(layout);
+    writer.setResolution(kPdfDpi);
+    writer.setTitle(kTitle);
+    writer.setCreator(QStringLiteral("wulffnet"));
+    if (!paint_page(writer, printable_origin_on(writer, layout), page)) return std::nullopt;
+  }
+  return buffer.data();
+}
+
+std::optional<QByteArray> render_svg(const QPageLayout& layout, const PageDrawer& page) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setResolution(kSvgDpi);
+  const QSize size = page_image_size(layout, kSvgDpi);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setTitle(kTitle);
+  if (!paint_page(generator, printable_origin_on(generator, layout), page)) return std::nullopt;
+  return buffer.data();
+}
+
+std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const PageDrawer& page) {
+  QImage image(page_image_size(layout, dpi), QImage::Format_RGB32);
+  if (image.isNull()) return std::nullopt;
+  const int dots_per_metre = static_cast<int>(std::lround(dpi / kMetresPerInch));
+  image.setDotsPerMeterX(dots_per_metre);
+  image.setDotsPerMeterY(dots_per_metre);
+  image.fill(Qt::white);
+  if (!paint_page(image, printable_origin_on(image, layout), page)) return std::nullopt;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return std::nullopt;
+  return buffer.data();
+}
+
+}  // namespace
+
+std::optional<ExportFormat> export_format_of(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  for (const ExportFormat format : {ExportFormat::pdf, ExportFormat::svg, ExportFormat::png}) {
+    if (suffix == export_extension(format)) return format;
+  }
+  return std::nullopt;
+}
+
+QString export_extension(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::pdf:
+      return QStringLiteral("pdf");
+    case ExportFormat::svg:
+      return QStringLiteral("svg");
+    case ExportFormat::png:
+      return QStringLiteral("png");
+  }
+  return {};
+}
+
+QPageLayout export_page_layout(QPageSize::PageSizeId paper) {
+  const QMarginsF margins(kPrintMarginPoints, kPrintMarginPoints, kPrintMarginPoints,
+                          kPrintMarginPoints);
+  return QPageLayout(QPageSize(paper), QPageLayout::Portrait, margins, QPageLayout::Point);
+}
+
+// From the paper's size in millimetres: Qt's pixel rectangles start from whole points, which
+// would cut a millimetre off an A4 sheet at 254 dpi.
+QSize page_image_size(const QPageLayout& layout, int dpi) {
+  const QSizeF millimetres = layout.fullRect(QPageLayout::Millimeter).size();
+  return QSize(static_cast<int>(std::lround(millimetres.width() * dpi / kMillimetresPerInch)),
+               static_cast<int>(std::lround(millimetres.height() * dpi / kMillimetresPerInch)));
+}
+
+int max_page_image_dpi(const QPageLayout& layout) {
+  const QSizeF millimetres = layout.fullRect(QPageLayout::Millimeter).size();
+  const double longest_inches =
+      std::max(millimetres.width(), millimetres.height()) / kMillimetresPerInch;
+  int dpi = static_cast<int>(kMaxImageSide / longest_inches) + 1;
+  while (dpi > 1 && std::max(page_image_size(layout, dpi).width(),
+                             page_image_size(layout, dpi).height()) > kMaxImageSide) {
+    --dpi;
+  }
+  return dpi;
+}
+
+std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
+                                      const PageDrawer& page) {
+  switch (format) {
+    case ExportFormat::pdf:
+      return render_pdf(layout, page);
+    case ExportFormat::svg:
+      return render_svg(layout, page);
+    case ExportFormat::png:
+      return render_png(layout, dpi, page);
+  }
+  return std::nullopt;
+}
+
+FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
+                     const PageDrawer& page) {
+  const std::optional<QByteArray> bytes = render_page(format, layout, dpi, page);
+  if (!bytes) {
+    return {.saved = false,
+            .path = QFileInfo(path).absoluteFilePath(),
+            .reason = QStringLiteral("the page could not be drawn")};
+  }
+  return save_file_atomically(path, *bytes);
+}
+
+}  // namespace wulff

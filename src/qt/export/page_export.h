@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+#include "export/page_painting.h"
+#include "printing/file_save.h"
+
+namespace wulff {
+
+enum class ExportFormat { pdf, svg, png };
+
+inline constexpr int kDefaultPngDpi = 300;
+// The longest side a page image may have, in pixels: an A4 page of this height takes about
+// 280 MB while it is drawn.
+inline constexpr int kMaxImageSide = 10000;
+
+// The format named by the file's extension (.pdf, .svg, .png, in any case); nothing for others.
+std::optional<ExportFormat> export_format_of(const QString& path);
+
+// The extension of a format, without the dot.
+QString export_extension(ExportFormat format);
+
+// An upright sheet of the given paper with the margins of the printed page.
+QPageLayout export_page_layout(QPageSize::PageSizeId paper);
+
+// The page image's size in pixels at dpi; the highest dpi whose image stays within
+// kMaxImageSide on both sides.
+QSize page_image_size(const QPageLayout& layout, int dpi);
+int max_page_image_dpi(const QPageLayout& layout);
+
+// The whole file of the page in the format: PDF, a vector page like the printed one; SVG, the
+// sheet at its size in millimetres with the lines as vector paths; PNG, the sheet at dpi (which
+// must be within max_page_image_dpi). Nothing when the page could not be drawn.
+std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
+                                      const PageDrawer& page);
+
+// Renders the page and saves it at path through a temporary file and a rename, so a failure
+// leaves no partial file and an old file stays whole.
+FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
+                     const PageDrawer& page);
+
+}  // namespace wulff

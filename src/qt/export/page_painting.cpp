@@ -1,0 +1,27 @@
+#include "export/page_painting.h"
+
+#include <QPagedPaintDevice>
+
+#include "printing/qt_printer_surface.h"
+
+namespace wulff {
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+
+}  // namespace
+
+QPointF printable_origin_on(const QPaintDevice& device, const QPageLayout& layout) {
+  if (dynamic_cast<const QPagedPaintDevice*>(&device) != nullptr) return {};
+  const QMarginsF margins = layout.margins(QPageLayout::Point);
+  return {margins.left() * kTwipsPerPoint, margins.top() * kTwipsPerPoint};
+}
+
+bool paint_page(QPaintDevice& device, QPointF printable_origin, const PageDrawer& page) {
+  QtPrinterSurface surface(device, printable_origin);
+  if (!surface.ok()) return false;
+  page(surface);
+  return surface.ok();
+}
+
+}  // namespace wulff

@@ -1,0 +1,125 @@
+// The menu of the net-print button: print preview, export to PDF, SVG and PNG, and the
+// calibration page.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QKeySequence>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "export/page_export.h"
+#include "export/page_painting.h"
+#include "mainwindow/form1_stereo.h"
+#include "mainwindow/number_text.h"
+#include "mainwindow/stereo_state.h"
+#include "printing/calibration_page.h"
+
+namespace wulff {
+namespace {
+
+const QString kMenuTip = QStringLiteral(
+    "右クリックのメニューから、印刷プレビュー（Ctrl+Shift+P）、PDF・SVG・PNG への書き出し、"
+    "校正ページの印刷ができます。");
+
+QString export_title(ExportFormat format) {
+  return export_extension(format).toUpper() + QStringLiteral(" に書き出し");
+}
+
+QString export_filter(ExportFormat format) {
+  return QStringLiteral("%1 (*.%2)")
+      .arg(export_extension(format).toUpper(), export_extension(format));
+}
+
+}  // namespace
+
+// Runs after the load, so the menu's sentence joins whatever tip the button has by then.
+void Form1Stereo::wire_net_print_menu() {
+  preview_dialog_ = [](QPrintPreviewDialog& dialog) { dialog.exec(); };
+  save_file_dialog_ = [this](const QString& title, const QString& suggested,
+                             const QString& filter) {
+    return QFileDialog::getSaveFileName(this, title, suggested, filter);
+  };
+  resolution_dialog_ = [this](int suggested_dpi, int max_dpi) -> std::optional<int> {
+    bool ok = false;
+    const int dpi =
+        QInputDialog::getInt(this, export_title(ExportFormat::png),
+                             QStringLiteral("解像度（dpi）:"), suggested_dpi, 1, max_dpi, 1, &ok);
+    return ok ? std::optional<int>(dpi) : std::nullopt;
+  };
+
+  印刷プレビュー = new QAction(QStringLiteral("印刷プレビュー…"), this);
+  PDF書き出し = new QAction(QStringLiteral("PDF に書き出し…"), this);
+  SVG書き出し = new QAction(QStringLiteral("SVG に書き出し…"), this);
+  PNG書き出し = new QAction(QStringLiteral("PNG に書き出し…"), this);
+  校正ページ印刷 = new QAction(QStringLiteral("校正ページ印刷…"), this);
+  // The window holds the preview too, so its shortcut works while the button is hidden.
+  印刷プレビュー->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  印刷プレビュー->setShortcutContext(Qt::WindowShortcut);
+  addAction(印刷プレビュー);
+  ウルフネット印刷->setContextMenuPolicy(Qt::ActionsContextMenu);
+  ウルフネット印刷->addActions(
+      {印刷プレビュー, PDF書き出し, SVG書き出し, PNG書き出し, 校正ページ印刷});
+  const QString tip = ウルフネット印刷->toolTip();
+  ウルフネット印刷->setToolTip(tip.isEmpty() ? kMenuTip : tip + u'\n' + kMenuTip);
+
+  connect(印刷プレビュー, &QAction::triggered, this, &Form1Stereo::印刷プレビュー_Click);
+  connect(PDF書き出し, &QAction::triggered, this, [this] { export_net_page(ExportFormat::pdf); });
+  connect(SVG書き出し, &QAction::triggered, this, [this] { export_net_page(ExportFormat::svg); });
+  connect(PNG書き出し, &QAction::triggered, this, [this] { export_net_page(ExportFormat::png); });
+  connect(校正ページ印刷, &QAction::triggered, this, &Form1Stereo::校正ページ印刷_Click);
+}
+
+// The default printer's paper and margins, or a PDF file without one; the dialog prints from
+// there as well, and every page it draws reloads the settings as the print does.
+void Form1Stereo::印刷プレビュー_Click() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+    paint_page(*target, {}, [this](DrawingSurface& page) { print_net_page(page); });
+  });
+  preview_dialog_(dialog);
+}
+
+// A4, as the printed page, suggested in the Documents folder under a name with the diameter.
+void Form1Stereo::export_net_page(ExportFormat format) {
+  const QString suggested =
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+      QStringLiteral("/ウルフネット-%1cm.%2")
+          .arg(QString::fromStdString(plain_decimal_text(state_->MapD)), export_extension(format));
+  QString path = save_file_dialog_(export_title(format), suggested, export_filter(format));
+  if (path.isEmpty()) return;
+  // A name typed without an extension gets the format's.
+  if (QFileInfo(path).suffix().isEmpty()) path += u'.' + export_extension(format);
+  const QPageLayout layout = export_page_layout(QPageSize::A4);
+  int dpi = kDefaultPngDpi;
+  if (format == ExportFormat::png) {
+    const std::optional<int> chosen =
+        resolution_dialog_(kDefaultPngDpi, max_page_image_dpi(layout));
+    if (!chosen) return;
+    dpi = *chosen;
+  }
+  const FileSave save = export_page(path, format, layout, dpi,
+                                    [this](DrawingSurface& page) { print_net_page(page); });
+  if (!save.saved) {
+    message_box_(QStringLiteral("%1 を書き出せませんでした（%2）。").arg(save.path, save.reason));
+  }
+}
+
+void Form1Stereo::print_calibration_page(DrawingSurface& printer) {
+  reload_printer_settings();
+  state_->Printer = &printer;
+  draw_calibration_page(*state_);
+  detach_printer(printer);
+}
+
+void Form1Stereo::校正ページ印刷_Click() {
+  run_print_job([this](DrawingSurface& printer) { print_calibration_page(printer); });
+}
+
+}  // namespace wulff

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QString errors;
+};
+
+// The program with no display at all: no DISPLAY, no Wayland, no platform chosen.
+class ExportCommand : public testing::Test {
+ protected:
+  ExportCommand() {
+    // Readable by anyone, so that a run under another user can reach its folders.
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
+  }
+
+  // wrapper: a command that runs the program, such as one that changes the user; program: a
+  // copy of it to run instead.
+  Outcome run(const QStringList& arguments, const QStringList& wrapper = {},
+              const QString& program = WULFFNET_PROGRAM) const {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(name);
+    }
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    const QStringList command = wrapper + QStringList{program} + arguments;
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(60000)) return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  QString path(const QString& name) const { return dir.filePath(name); }
+  QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
+
+  QTemporaryDir dir;
+};
+
+struct Case {
+  const char* name;
+  QStringList arguments;
+  int status;
+  const char* message;  // what the one line of a refusal says
+};
+
+TEST_F(ExportCommand, RefusesBadOptionsWithOneLineAndNoFile) {
+  const Case cases[] = {
+      {"unknown extension", {"--export", "net.txt"}, 2, "--export: 'net.txt'"},
+      {"letters", {"--export", "n.pdf", "--diameter", "abc"}, 2, "--diameter: 'abc'"},
+      {"zero", {"--export", "n.pdf", "--diameter", "0"}, 2, "--diameter: '0'"},
+      {"too large", {"--export", "n.pdf", "--diameter", "25"}, 2, "--diameter: '25'"},
+      {"trailing letters", {"--export", "n.pdf", "--diameter", "7x"}, 2, "--diameter: '7x'"},
+      {"leading blank", {"--export", "n.pdf", "--diameter", " 7"}, 2, "--diameter: ' 7'"},
+      {"interval 0", {"--export", "n.pdf", "--thick-interval", "0"}, 2, "--thick-interval: '0'"},
+      {"interval 100", {"--export", "n.pdf", "--thick-interval", "100"}, 2, "--thick-interval"},
+      {"thin above thick",
+       {"--export", "n.pdf", "--thin-interval", "12"},
+       2,
+       "--thin-interval: 12 must be less than --thick-interval, which is 10"},
+      {"thick width not above thin",
+       {"--export", "n.pdf", "--thick-width", "2", "--thin-width", "2"},
+       2,
+       "--thick-width: 2 must be greater"},
+      {"colour 16", {"--export", "n.pdf", "--thin-color", "16"}, 2, "--thin-color: '16'"},
+      {"unknown colour", {"--export", "n.pdf", "--thick-color", "紫"}, 2, "--thick-color: '紫'"},
+      {"paper", {"--export", "n.pdf", "--page", "B5"}, 2, "--page: 'B5'"},
+      {"dpi 0", {"--export", "n.png", "--dpi", "0"}, 2, "--dpi: '0'"},
+      {"dpi 100000", {"--export", "n.png", "--dpi", "100000"}, 2, "at most 10000 pixels"},
+      {"dpi for a PDF", {"--export", "n.pdf", "--dpi", "300"}, 2, "--dpi: applies to .png only"},
+      {"option without export", {"--diameter", "10"}, 2, "--diameter: needs --export"},
+      {"missing folder", {"--export", "no/such/n.pdf"}, 1, "cannot write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome result = run(c.arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_TRUE(result.errors.contains(QString::fromUtf8(c.message)))
+        << result.errors.toStdString();
+    EXPECT_EQ(result.errors.count(u'\n'), 1) << result.errors.toStdString();
+    EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+  }
+}
+
+TEST_F(ExportCommand, WritesEachFormatWithoutADisplay) {
+  const Case cases[] = {
+      {"PDF", {"--export", "net.pdf", "--diameter", "20"}, 0, "%PDF-"},
+      {"SVG", {"--export", "net.svg", "--page", "letter", "--thick-color", "赤"}, 0, "<?xml"},
+      {"PNG",
+       {"--export", "net.png", "--dpi", "50", "--diameter", "7.5", "--thin-color", "12",
+        "--thick-interval", "30", "--thin-interval", "5", "--thick-width", "6", "--thin-width",
+        "2"},
+       0,
+       "\x89PNG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome result = run(c.arguments);
+    EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+    QFile file(path(c.arguments[1]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith(c.message));
+  }
+  EXPECT_EQ(QImage(path("net.png")).size(), QSize(413, 585)) << "A4 at 50 dpi";
+  EXPECT_FALSE(QFile::exists(path("prset.dat"))) << "the calibration file is never written";
+}
+
+// The print centre comes from prset.dat; an invalid file gives the defaults and stays as it is.
+TEST_F(ExportCommand, ReadsTheCalibrationButNeverWritesIt) {
+  struct Calibration {
+    QByteArray file;
+    double centre_x;  // twips from the printable area's left edge
+  };
+  for (const Calibration& c :
+       {Calibration{"15000 4000 6000\r\n", 4000}, Calibration{"not numbers", 5700}}) {
+    SCOPED_TRACE(c.file.toStdString());
+    {
+      QFile file(path("prset.dat"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.file);
+    }
+    ASSERT_EQ(run({"--export", "net.png", "--dpi", "100", "--diameter", "10"}).status, 0);
+    const QImage image(path("net.png"));
+    const double y = c.file.startsWith("15000") ? 6000 : 7000;
+    const int row = static_cast<int>((y + 200) * 100 / 1440);
+    int left = image.width(), right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, row)) < 200) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    EXPECT_NEAR((left + right + 1) / 2.0, (c.centre_x + 200) * 100 / 1440, 1);
+    QFile file(path("prset.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.file);
+  }
+}
+
+// Root writes anywhere, so the export then runs as nobody, for whom the folder is read-only. It
+// runs a copy of the program in the test's folder, which nobody can reach wherever the build is.
+TEST_F(ExportCommand, ReadOnlyFolderGetsStatusOneAndNoFile) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                            QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+  QString program = WULFFNET_PROGRAM;
+  QStringList as_other_user;
+  if (geteuid() == 0) {
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    ASSERT_FALSE(setpriv.isEmpty()) << "setpriv (util-linux) is needed to drop root";
+    as_other_user = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+    program = path("program/wulffnet");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("program"));
+    ASSERT_TRUE(QFile::copy(WULFFNET_PROGRAM, program));
+    QFile::setPermissions(path("program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(program,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  }
+  for (const char* name : {"locked/net.pdf", "locked/net.svg", "locked/net.png"}) {
+    SCOPED_TRACE(name);
+    const Outcome result = run({"--export", name}, as_other_user, program);
+    EXPECT_EQ(result.status, 1) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.startsWith("wulffnet: cannot write " + path(name)))
+        << result.errors.toStdString();
+    EXPECT_EQ(result.errors.count(u'\n'), 1);
+    EXPECT_TRUE(QDir(path("locked")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  }
+}
+
+}  // namespace

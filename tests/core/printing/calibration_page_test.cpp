@@ -1,0 +1,101 @@
+#include "printing/calibration_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "mainwindow/stereo_state.h"
+#include "recording_surface.h"
+
+namespace wulff {
+namespace {
+
+using Kind = RecordingSurface::Kind;
+using Call = RecordingSurface::Call;
+
+constexpr double kCentimetre = 10 * kTwipsPerMillimetre;
+
+class CalibrationPage : public testing::Test {
+ protected:
+  CalibrationPage() {
+    state->Printer = &printer;
+    state->pr_cnt_x = 4000;
+    state->pr_cnt_y = 6500;
+    state->Limit_r = 12000;
+    state->ThickWidth = 5;  // the net's pens play no part
+    state->ThickColor = 12;
+    draw_calibration_page(*state);
+  }
+
+  std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
+  RecordingSurface printer;
+};
+
+TEST_F(CalibrationPage, NamesTheValuesInUseThenEndsTheDocument) {
+  const std::vector<Call> texts = printer.calls_of(Kind::kText);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[3].text, "校正ページ　X = 4000　Y = 6500　プリンター定数 = 12000（twips）");
+  EXPECT_EQ(texts[4].text, "目盛：中心から右と下へ 10 cm（1 mm 刻み）　正方形：1 cm");
+  ASSERT_FALSE(printer.calls().empty());
+  EXPECT_EQ(printer.calls().back().kind, Kind::kEndDoc);
+  EXPECT_EQ(state->OutDev, OutDevice::ds);
+  for (const Call& line : printer.calls_of(Kind::kLine)) {
+    ASSERT_EQ(line.pen, (Pen{.color = 0, .width = 1, .style = 0}));
+  }
+}
+
+TEST_F(CalibrationPage, CrossAndScalesStartAtThePrintCentre) {
+  const double cx = 4000, cy = 6500;
+  const auto lines = printer.calls_of(Kind::kLine);
+  const auto has_line = [&](double x1, double y1, double x2, double y2) {
+    return std::any_of(lines.begin(), lines.end(), [&](const Call& c) {
+      return std::abs(c.x1 - x1) < 1e-6 && std::abs(c.y1 - y1) < 1e-6 &&
+             std::abs(c.x2 - x2) < 1e-6 && std::abs(c.y2 - y2) < 1e-6;
+    });
+  };
+  EXPECT_TRUE(has_line(cx - kCentimetre / 2, cy, cx + kCentimetre / 2, cy)) << "cross, across";
+  EXPECT_TRUE(has_line(cx, cy - kCentimetre / 2, cx, cy + kCentimetre / 2)) << "cross, down";
+  EXPECT_TRUE(has_line(cx, cy, cx + 10 * kCentimetre, cy)) << "scale to the right";
+  EXPECT_TRUE(has_line(cx, cy, cx, cy + 10 * kCentimetre)) << "scale downwards";
+
+  // One tick a millimetre on each scale, the longest at whole centimetres.
+  for (int mm = 1; mm <= 100; ++mm) {
+    SCOPED_TRACE(mm);
+    const double along = mm * kTwipsPerMillimetre;
+    const auto right_tick = std::find_if(lines.begin(), lines.end(), [&](const Call& c) {
+      return std::abs(c.x1 - (cx + along)) < 1e-6 && c.x1 == c.x2 && c.y1 == cy;
+    });
+    const auto down_tick = std::find_if(lines.begin(), lines.end(), [&](const Call& c) {
+      return std::abs(c.y1 - (cy + along)) < 1e-6 && c.y1 == c.y2 && c.x1 == cx;
+    });
+    ASSERT_NE(right_tick, lines.end());
+    ASSERT_NE(down_tick, lines.end());
+    EXPECT_LT(right_tick->y2, cy) << "above the scale";
+    EXPECT_LT(down_tick->x2, cx) << "left of the scale";
+    EXPECT_NEAR(cy - right_tick->y2, cx - down_tick->x2, 1e-9);
+    if (mm % 10 == 0) {
+      EXPECT_NEAR(cy - right_tick->y2, 4 * kTwipsPerMillimetre, 1e-9);
+    }
+  }
+}
+
+TEST_F(CalibrationPage, SquareIsOneCentimetreInTheQuarterBetweenTheScales) {
+  const auto lines = printer.calls_of(Kind::kLine);
+  ASSERT_GE(lines.size(), 4u);
+  // The square is drawn last, as one closed run of four sides.
+  const std::vector<Call> square(lines.end() - 4, lines.end());
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Call& side = square[i];
+    EXPECT_NEAR(std::hypot(side.x2 - side.x1, side.y2 - side.y1), kCentimetre, 1e-9);
+    EXPECT_GT(std::min(side.x1, side.x2), 4000);
+    EXPECT_GT(std::min(side.y1, side.y2), 6500);
+    EXPECT_EQ(side.x2, square[(i + 1) % 4].x1);
+    EXPECT_EQ(side.y2, square[(i + 1) % 4].y1);
+  }
+}
+
+}  // namespace
+}  // namespace wulff

@@ -1,0 +1,163 @@
+#include <QAction>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "form1_stereo_fixture.h"
+#include "recording_surface.h"
+
+namespace wulff {
+namespace {
+
+const QByteArray kSavedSettings = "15000 4000 6000\r\n";
+
+class Form1StereoExportTest : public Form1StereoTest {
+ protected:
+  Form1StereoExportTest() {
+    form.set_save_file_dialog(
+        [this](const QString& title, const QString& suggested, const QString& filter) {
+          dialogs << title << suggested << filter;
+          return chosen_path;
+        });
+    form.set_resolution_dialog([this](int suggested, int max_dpi) {
+      resolutions << suggested << max_dpi;
+      return chosen_dpi;
+    });
+  }
+
+  QStringList dialogs;
+  QString chosen_path;
+  QList<int> resolutions;
+  std::optional<int> chosen_dpi;
+};
+
+TEST_F(Form1StereoExportTest, ButtonCarriesTheMenuAndTheShortcut) {
+  QStringList entries;
+  for (const QAction* action : form.ウルフネット印刷->actions()) entries << action->text();
+  EXPECT_EQ(entries, QStringList({"印刷プレビュー…", "PDF に書き出し…", "SVG に書き出し…",
+                                  "PNG に書き出し…", "校正ページ印刷…"}));
+  EXPECT_EQ(form.ウルフネット印刷->contextMenuPolicy(), Qt::ActionsContextMenu);
+  EXPECT_EQ(form.印刷プレビュー->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+  EXPECT_TRUE(form.ウルフネット印刷->toolTip().contains(QStringLiteral("右クリックのメニュー")));
+}
+
+// The preview shows the very page the print job would get: one page on the default printer's
+// paper, drawn with the settings reloaded from the file.
+TEST_F(Form1StereoExportTest, PreviewShowsOnePageOnThePrintersPaperWithTheSavedSettings) {
+  show_main_window();
+  write_file("prset.dat", kSavedSettings);
+  form.pr_cnt_xHScroll1->setValue(1234);
+  int previews = 0;
+  form.set_preview_dialog([&](QPrintPreviewDialog& dialog) {
+    ++previews;
+    dialog.show();
+    const auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->pageCount(), 1);
+    const QPrinter print_job_printer(QPrinter::HighResolution);
+    EXPECT_EQ(dialog.printer()->pageLayout().fullRectPoints(),
+              print_job_printer.pageLayout().fullRectPoints());
+    EXPECT_EQ(dialog.printer()->pageLayout().margins(), print_job_printer.pageLayout().margins());
+    dialog.close();
+  });
+
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(previews, 1) << "Ctrl+Shift+P";
+  form.印刷プレビュー->trigger();
+  EXPECT_EQ(previews, 2);
+  EXPECT_EQ(state().pr_cnt_x, 4000);
+  EXPECT_EQ(state().OutDev, OutDevice::ds);
+  EXPECT_EQ(state().Printer, nullptr);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Form1StereoExportTest, ExportsSuggestANameInDocumentsAndWriteTheFile) {
+  show_main_window();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  struct Case {
+    QAction* action;
+    const char* title;
+    const char* name;
+    const char* filter;
+    QByteArray starts;
+  };
+  const Case cases[] = {
+      {form.PDF書き出し, "PDF に書き出し", "ウルフネット-20cm.pdf", "PDF (*.pdf)", "%PDF-"},
+      {form.SVG書き出し, "SVG に書き出し", "ウルフネット-20cm.svg", "SVG (*.svg)", "<?xml"},
+      {form.PNG書き出し, "PNG に書き出し", "ウルフネット-20cm.png", "PNG (*.png)", "\x89PNG"},
+  };
+  chosen_dpi = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.clear();
+    chosen_path = path(QString::fromUtf8(c.name));
+    c.action->trigger();
+    EXPECT_EQ(dialogs, QStringList({QString::fromUtf8(c.title), documents + u'/' + c.name,
+                                    QString::fromUtf8(c.filter)}));
+    EXPECT_TRUE(read_file(QString::fromUtf8(c.name)).startsWith(c.starts));
+  }
+  EXPECT_EQ(resolutions, QList<int>({300, 855})) << "300 dpi suggested, A4 within the limit";
+  EXPECT_EQ(QImage(path("ウルフネット-20cm.png")).size(), QSize(331, 468));
+  EXPECT_EQ(read_file("prset.dat"), " 15000         5700          7000 \r\n")
+      << "settings reloaded as for the print";
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Form1StereoExportTest, CancelledOrFailedExportLeavesNoFile) {
+  show_main_window();
+  write_file("prset.dat", kSavedSettings);
+  chosen_path.clear();
+  form.PDF書き出し->trigger();
+  chosen_path = path("net.png");
+  chosen_dpi.reset();
+  form.PNG書き出し->trigger();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"prset.dat"}));
+  EXPECT_TRUE(messages.isEmpty());
+
+  chosen_path = path("typed without extension");
+  form.PDF書き出し->trigger();
+  EXPECT_TRUE(read_file("typed without extension.pdf").startsWith("%PDF-"));
+  QFile::remove(path("typed without extension.pdf"));
+
+  chosen_path = path("no/such/folder/net.svg");
+  form.SVG書き出し->trigger();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(chosen_path + QStringLiteral(" を書き出せませんでした（")))
+      << messages[0].toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"prset.dat"}));
+}
+
+TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDialog) {
+  show_main_window();
+  write_file("prset.dat", kSavedSettings);
+  form.pr_cnt_xHScroll1->setValue(1234);
+  RecordingSurface printer;
+  form.print_calibration_page(printer);
+  const auto texts = printer.calls_of(RecordingSurface::Kind::kText);
+  ASSERT_FALSE(texts.empty());
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_NE(texts[texts.size() - 2].text.find("X = 4000　Y = 6000"), std::string::npos);
+  EXPECT_EQ(state().Printer, nullptr);
+
+  int dialogs_shown = 0;
+  form.set_print_dialog([&](QPrinter& chosen) {
+    ++dialogs_shown;
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    chosen.setOutputFileName(path("calibration.pdf"));
+    return true;
+  });
+  form.校正ページ印刷->trigger();
+  EXPECT_EQ(dialogs_shown, 1);
+  EXPECT_TRUE(read_file("calibration.pdf").startsWith("%PDF-"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace wulff
