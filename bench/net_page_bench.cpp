@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -33,6 +32,7 @@
 #include "printing/net_page.h"
 #include "printing/qt_printer_surface.h"
 #include "recording_surface.h"
+#include "thread_cpu_time.h"
 
 namespace wulff {
 namespace {
@@ -40,12 +40,6 @@ namespace {
 constexpr char kChildFlag[] = "--first-print-child";
 constexpr int kPdfDpi = 1200;  // QPrinter::HighResolution into a PDF
 constexpr double kTwipsPerInch = 1440;
-
-double seconds_of(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 QImage start_up_picture() { return QImage(QStringLiteral(":/wulffnet/モフル.ico")); }
 
@@ -153,8 +147,8 @@ void BM_NetPageOnPdfWriter(benchmark::State& bench) {
     QBuffer ours, floor;
     ours.open(QIODevice::WriteOnly);
     floor.open(QIODevice::WriteOnly);
-    const double ours_seconds = seconds_of([&] { program_page(ours, *state, picture); });
-    floor_total += seconds_of([&] { plain_page(floor, calls, image); });
+    const double ours_seconds = cpu_seconds_of([&] { program_page(ours, *state, picture); });
+    floor_total += cpu_seconds_of([&] { plain_page(floor, calls, image); });
     ours_total += ours_seconds;
     ours_bytes = ours.size();
     floor_bytes = floor.size();
@@ -175,9 +169,9 @@ int run_child(int argc, char** argv) {
   window.form.show();
   QApplication::processEvents();
   const auto print = [&window] { window.form.ウルフネット印刷->click(); };
-  const double first = seconds_of(print);
+  const double first = cpu_seconds_of(print);
   std::vector<double> warm;
-  for (int i = 0; i < 7; ++i) warm.push_back(seconds_of(print));
+  for (int i = 0; i < 7; ++i) warm.push_back(cpu_seconds_of(print));
   std::nth_element(warm.begin(), warm.begin() + 3, warm.end());
   report_to_parent(std::to_string(first) + " " + std::to_string(warm[3]));
   return 0;

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "mainwindow/stereo_state.h"
 #include "painter_reference.h"
 #include "recording_surface.h"
+#include "thread_cpu_time.h"
 #include "wulffnet/draw_wulff_net.h"
 
 namespace wulff {
@@ -52,16 +52,10 @@ BENCHMARK(BM_NetOnPictureSurface)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
-double seconds_of(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The net on the picture at a device pixel ratio (argument: the ratio in hundredths), timed
-// beside, in the same iterations, the net at ratio 1 and QPainter's floor for the same strokes
-// at this ratio: every line and arc flattened to segments beforehand and drawn with one
-// antialiased drawLines for each pen, as wide as the picture's pen, into a cleared image.
+// beside, in the same iterations and in processor time, the net at ratio 1 and QPainter's floor for
+// the same strokes at this ratio: every line and arc flattened to segments beforehand and drawn
+// with one antialiased drawLines for each pen, as wide as the picture's pen, into a cleared image.
 void BM_NetAtPixelRatio(benchmark::State& bench) {
   const qreal ratio = bench.range(0) / 100.0;
   QtPictureSurface at_ratio(ratio), at_one(1);
@@ -76,9 +70,9 @@ void BM_NetAtPixelRatio(benchmark::State& bench) {
   };
   double net_total = 0, one_total = 0, floor_total = 0;
   for (auto _ : bench) {
-    const double net = seconds_of([&] { draw_net(at_ratio); });
-    one_total += seconds_of([&] { draw_net(at_one); });
-    floor_total += seconds_of([&] {
+    const double net = cpu_seconds_of([&] { draw_net(at_ratio); });
+    one_total += cpu_seconds_of([&] { draw_net(at_one); });
+    floor_total += cpu_seconds_of([&] {
       floor_image.fill(Qt::transparent);
       draw_batched(floor_image, floor_lines, ratio);
       benchmark::DoNotOptimize(floor_image.constBits());
@@ -86,6 +80,9 @@ void BM_NetAtPixelRatio(benchmark::State& bench) {
     net_total += net;
     bench.SetIterationTime(net);
   }
+  qsizetype segments = 0;
+  for (const PenLines& pen_lines : floor_lines) segments += pen_lines.lines.size();
+  bench.counters["floor_segments"] = static_cast<double>(segments);
   bench.counters["floor_ms"] = floor_total / bench.iterations() * 1e3;
   bench.counters["vs_floor"] = net_total / floor_total;
   bench.counters["vs_ratio_1"] = net_total / one_total;

@@ -114,9 +114,9 @@ void draw_batched(QImage& image, const std::vector<PenLines>& pens, qreal width)
   painter.setWorldTransform(
       QTransform::fromScale(1 / image.devicePixelRatio(), 1 / image.devicePixelRatio()));
   for (const PenLines& pen_lines : pens) {
-    QPen pen = qt_pen(pen_lines.pen);
+    // Qt's plain pen: square caps, which QPainter strokes far faster than round ones.
+    QPen pen(palette_color(pen_lines.pen.color), width, qt_pen_style(pen_lines.pen.style));
     pen.setCosmetic(true);
-    pen.setWidthF(width);
     painter.setPen(pen);
     painter.drawLines(pen_lines.lines);
   }

@@ -35,7 +35,8 @@ struct PenLines {
 };
 std::vector<PenLines> flattened_lines(const std::vector<RecordingSurface::Call>& calls,
                                       qreal device_pixel_ratio);
-// One antialiased drawLines per pen, `width` device pixels wide.
+// One antialiased drawLines per pen, in Qt's plain pen of the pen's colour and style, `width`
+// device pixels wide.
 void draw_batched(QImage& image, const std::vector<PenLines>& pens, qreal width);
 
 }  // namespace wulff
