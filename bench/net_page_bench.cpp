@@ -21,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "child_process.h"
@@ -91,7 +90,8 @@ void plain_page(QIODevice& out, const std::vector<RecordingSurface::Call>& calls
   const double scale = kPdfDpi / kTwipsPerInch;
   QFont font = qt_font(default_font_family(), 12);
   const double ascent = QFontMetricsF(font, &writer).ascent();
-  std::optional<Pen> pen;
+  constexpr Pen kNoPen{-1, 0, -1};  // the painter holds no pen of the page yet
+  Pen pen = kNoPen;
   for (const RecordingSurface::Call& call : calls) {
     using Kind = RecordingSurface::Kind;
     if (call.kind == Kind::kPicture) {
@@ -102,7 +102,7 @@ void plain_page(QIODevice& out, const std::vector<RecordingSurface::Call>& calls
     if (call.kind == Kind::kText) {
       painter.setFont(font);
       painter.setPen(Qt::black);
-      pen.reset();
+      pen = kNoPen;
       painter.drawText(QPointF(call.x1, call.y1) * scale + QPointF(0, ascent),
                        QString::fromStdString(call.text));
       continue;

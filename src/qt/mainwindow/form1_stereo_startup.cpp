@@ -140,6 +140,7 @@ void Form1Stereo::show_main_window() {
   OpeningFrame1->hide();
   set_sizable_border();
   Image1->hide();
+  Image1->clear();  // never shown again: its picture need not stay in memory
 
   PictureStereo->set_background(start_up_picture(working_folder_));
 
