@@ -4,7 +4,8 @@
 // - The page on a QPdfWriter beside Qt's floor for it, in the same iterations: the same picture,
 //   heading and strokes drawn with plain QPainter calls on a QPdfWriter.
 // - The first print of a process beside the warm ones after it, in a child run of this program
-//   that shows the main window and then prints through the button.
+//   that shows the main window, lets it idle for a second as a user would, and then prints
+//   through the button. Times are processor time of the printing thread.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -37,6 +39,7 @@ namespace wulff {
 namespace {
 
 constexpr char kChildFlag[] = "--first-print-child";
+constexpr int kUserReachesTheButtonMs = 1000;
 constexpr int kPdfDpi = 1200;  // QPrinter::HighResolution into a PDF
 constexpr double kTwipsPerInch = 1440;
 
@@ -167,7 +170,9 @@ int run_child(int argc, char** argv) {
   QApplication app(argc, argv);
   PrintingWindow window;
   window.form.show();
-  QApplication::processEvents();
+  // A user takes a while to reach the button after the main window appears.
+  QTimer::singleShot(kUserReachesTheButtonMs, &app, &QCoreApplication::quit);
+  app.exec();
   const auto print = [&window] { window.form.ウルフネット印刷->click(); };
   const double first = cpu_seconds_of(print);
   std::vector<double> warm;

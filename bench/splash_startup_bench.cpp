@@ -3,7 +3,7 @@
 // environment; offscreen when none is named):
 // - the time from process start until the splash picture (or the bare window) has been painted;
 // - the peak resident memory (VmHWM) once the main layout (or the bare window of the main
-//   layout's size) has been painted.
+//   layout's size) has been painted, and a second later.
 // The two kinds of child alternate within each iteration, so both see the same machine load.
 
 #include <benchmark/benchmark.h>
@@ -27,6 +27,7 @@ namespace wulff {
 namespace {
 
 constexpr char kChildFlag[] = "--child";
+constexpr int kIdleMs = 1000;
 
 // Runs `then` once, after the first paint of the watched widget has finished.
 class FirstPaint : public QObject {
@@ -61,7 +62,14 @@ void report_and_quit(const std::string& value) {
   QCoreApplication::exit(0);
 }
 
-void report_peak_memory() { report_and_quit(std::to_string(peak_resident_mib())); }
+// The peak now and after a second more in the event loop, when what the window does once it
+// has appeared has run as well.
+void report_peak_memory() {
+  const double shown = peak_resident_mib();
+  QTimer::singleShot(kIdleMs, [shown] {
+    report_and_quit(std::to_string(shown) + " " + std::to_string(peak_resident_mib()));
+  });
+}
 
 // The window's client size in the main layout, the bare window's size for the memory figure.
 QSize main_layout_size() { return twips_size(10275, 10620); }
@@ -126,19 +134,22 @@ void BM_StartToSplashPainted(benchmark::State& state) {
 BENCHMARK(BM_StartToSplashPainted)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemoryAfterMainWindow(benchmark::State& state) {
-  double real_mib = 0, bare_mib = 0;
+  double real_mib = 0, bare_mib = 0, real_idle_mib = 0, bare_idle_mib = 0;
   std::string screen;
   for (auto _ : state) {
     ChildReport real, bare;
     if (!run_pair(state, "memory", real, bare)) break;
     real_mib += std::stod(real.line);
     bare_mib += std::stod(bare.line);
-    screen = after_first_word(real.line);
+    real_idle_mib += std::stod(after_first_word(real.line));
+    bare_idle_mib += std::stod(after_first_word(bare.line));
+    screen = after_first_word(after_first_word(real.line));
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["peak_MiB"] = real_mib / n;
   state.counters["bare_MiB"] = bare_mib / n;
   state.counters["over_bare_MiB"] = (real_mib - bare_mib) / n;
+  state.counters["over_bare_after_1s_MiB"] = (real_idle_mib - bare_idle_mib) / n;
   state.SetLabel(screen);
 }
 BENCHMARK(BM_PeakMemoryAfterMainWindow)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@ namespace wulff {
 namespace {
 
 constexpr int kSplashTimerMs = 1000;
+constexpr int kPrintPreparationDelayMs = 300;  // once the main window has appeared
 constexpr int kSplashOuterWidth = 3852, kSplashOuterHeight = 4700;  // twips
 constexpr int kMainOuterWidth = 10275, kMainOuterHeight = 10620;
 
@@ -151,6 +152,7 @@ void Form1Stereo::show_main_window() {
 
   set_outer_size(kMainOuterWidth, kMainOuterHeight);
   move(0, 0);
+  QTimer::singleShot(kPrintPreparationDelayMs, this, &Form1Stereo::prepare_printing);
 }
 
 void Form1Stereo::set_fixed_single_border() {
