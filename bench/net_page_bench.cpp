@@ -1,30 +1,218 @@
-// The whole net page printed into a PDF file, the way the net-print button does it: printer
-// set-up, settings reload from prset.dat, the page with the start-up picture and the heading,
-// and the finished file.
+// The net page printed into a PDF.
+// - Through the net-print button, warm: printer set-up, settings reload from prset.dat, the page
+//   with the start-up picture and the heading, and the finished file.
+// - The page on a QPdfWriter beside Qt's floor for it, in the same iterations: the same picture,
+//   heading and strokes drawn with plain QPainter calls on a QPdfWriter.
+// - The first print of a process beside the warm ones after it, in a child run of this program
+//   that shows the main window, lets it idle for a second as a user would, and then prints
+//   through the button. Times are processor time of the printing thread.
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
 
+#include "child_process.h"
 #include "mainwindow/form1_stereo.h"
+#include "mainwindow/qt_pen.h"
+#include "mainwindow/qt_picture.h"
+#include "mainwindow/stereo_state.h"
+#include "printing/net_page.h"
+#include "printing/qt_printer_surface.h"
+#include "recording_surface.h"
+#include "thread_cpu_time.h"
 
+namespace wulff {
 namespace {
 
-void BM_NetPageIntoPdf(benchmark::State& state) {
+constexpr char kChildFlag[] = "--first-print-child";
+constexpr int kUserReachesTheButtonMs = 1000;
+constexpr int kPdfDpi = 1200;  // QPrinter::HighResolution into a PDF
+constexpr double kTwipsPerInch = 1440;
+
+QImage start_up_picture() { return QImage(QStringLiteral(":/wulffnet/モフル.ico")); }
+
+// A window in the main layout whose print dialog chooses a PDF file.
+struct PrintingWindow {
+  PrintingWindow() : form(dir.path()) {
+    form.Timer1_Timer();
+    form.set_print_dialog([this](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(dir.filePath(QStringLiteral("net.pdf")));
+      return true;
+    });
+  }
   QTemporaryDir dir;
-  wulff::Form1Stereo form(dir.path());
-  form.Timer1_Timer();  // the main layout, with the start-up picture on the picture box
-  const QString pdf = dir.filePath("net.pdf");
-  form.set_print_dialog([&](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    return true;
-  });
-  form.set_message_box([&](const QString& text) { state.SkipWithError(qPrintable(text)); });
-  for (auto _ : state) form.ウルフネット印刷->click();
+  Form1Stereo form;
+};
+
+void BM_NetPageIntoPdf(benchmark::State& state) {
+  PrintingWindow window;
+  window.form.set_message_box([&](const QString& text) { state.SkipWithError(qPrintable(text)); });
+  for (auto _ : state) window.form.ウルフネット印刷->click();
 }
 BENCHMARK(BM_NetPageIntoPdf)->Unit(benchmark::kMillisecond);
 
+void set_up(QPdfWriter& writer) {
+  writer.setResolution(kPdfDpi);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+// The program's page through the printer surface.
+void program_page(QIODevice& out, StereoState& state, const QtPicture& picture) {
+  QPdfWriter writer(&out);
+  set_up(writer);
+  QtPrinterSurface surface(writer);
+  state.Printer = &surface;
+  draw_net_page(state, &picture);
+  state.Printer = nullptr;
+}
+
+// The same page as plain QPainter calls, from the recorded calls of the program's page: the
+// picture, the heading lines at their places, and every line, circle and arc, setting the pen
+// only when it changes.
+void plain_page(QIODevice& out, const std::vector<RecordingSurface::Call>& calls,
+                const QImage& picture) {
+  QPdfWriter writer(&out);
+  set_up(writer);
+  QPainter painter(&writer);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double scale = kPdfDpi / kTwipsPerInch;
+  QFont font = qt_font(default_font_family(), 12);
+  const double ascent = QFontMetricsF(font, &writer).ascent();
+  constexpr Pen kNoPen{-1, 0, -1};  // the painter holds no pen of the page yet
+  Pen pen = kNoPen;
+  for (const RecordingSurface::Call& call : calls) {
+    using Kind = RecordingSurface::Kind;
+    if (call.kind == Kind::kPicture) {
+      painter.drawImage(QRectF(QPointF(call.x1, call.y1) * scale, picture.size() * 15 * scale),
+                        picture);
+      continue;
+    }
+    if (call.kind == Kind::kText) {
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      pen = kNoPen;
+      painter.drawText(QPointF(call.x1, call.y1) * scale + QPointF(0, ascent),
+                       QString::fromStdString(call.text));
+      continue;
+    }
+    if (pen != call.pen) {
+      QPen qpen = qt_pen(call.pen);
+      qpen.setWidthF(call.pen.width * kPdfDpi / 300.0);
+      painter.setPen(qpen);
+      pen = call.pen;
+    }
+    const QPointF centre = QPointF(call.x1, call.y1) * scale;
+    const double r = call.r * scale;
+    if (call.kind == Kind::kLine) {
+      painter.drawLine(centre, QPointF(call.x2, call.y2) * scale);
+    } else if (call.kind == Kind::kCircle) {
+      painter.drawEllipse(centre, r, r);
+    } else if (call.kind == Kind::kArc) {
+      const double span = anticlockwise_span(call.start, call.end);
+      painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r),
+                      static_cast<int>(call.start * 180 / std::numbers::pi * 16),
+                      static_cast<int>(span * 180 / std::numbers::pi * 16));
+    }
+  }
+}
+
+std::vector<RecordingSurface::Call> recorded_page(StereoState& state, const QtPicture& picture) {
+  RecordingSurface recording;
+  state.Printer = &recording;
+  draw_net_page(state, &picture);
+  state.Printer = nullptr;
+  return recording.calls();
+}
+
+void BM_NetPageOnPdfWriter(benchmark::State& bench) {
+  auto state = std::make_unique<StereoState>();
+  const QImage image = start_up_picture();
+  const QtPicture picture(image);
+  const auto calls = recorded_page(*state, picture);
+  double ours_total = 0, floor_total = 0;
+  qint64 ours_bytes = 0, floor_bytes = 0;
+  for (auto _ : bench) {
+    QBuffer ours, floor;
+    ours.open(QIODevice::WriteOnly);
+    floor.open(QIODevice::WriteOnly);
+    const double ours_seconds = cpu_seconds_of([&] { program_page(ours, *state, picture); });
+    floor_total += cpu_seconds_of([&] { plain_page(floor, calls, image); });
+    ours_total += ours_seconds;
+    ours_bytes = ours.size();
+    floor_bytes = floor.size();
+    bench.SetIterationTime(ours_seconds);
+  }
+  bench.counters["floor_ms"] = floor_total / bench.iterations() * 1e3;
+  bench.counters["vs_floor"] = ours_total / floor_total;
+  bench.counters["pdf_kB"] = ours_bytes / 1e3;
+  bench.counters["floor_pdf_kB"] = floor_bytes / 1e3;
+}
+BENCHMARK(BM_NetPageOnPdfWriter)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// In the child: the first click on the print button, then warm ones; reports the first time
+// and the median of the warm ones, in seconds.
+int run_child(int argc, char** argv) {
+  QApplication app(argc, argv);
+  PrintingWindow window;
+  window.form.show();
+  // A user takes a while to reach the button after the main window appears.
+  QTimer::singleShot(kUserReachesTheButtonMs, &app, &QCoreApplication::quit);
+  app.exec();
+  const auto print = [&window] { window.form.ウルフネット印刷->click(); };
+  const double first = cpu_seconds_of(print);
+  std::vector<double> warm;
+  for (int i = 0; i < 7; ++i) warm.push_back(cpu_seconds_of(print));
+  std::nth_element(warm.begin(), warm.begin() + 3, warm.end());
+  report_to_parent(std::to_string(first) + " " + std::to_string(warm[3]));
+  return 0;
+}
+
+void BM_FirstNetPageInProcess(benchmark::State& bench) {
+  double first_total = 0, warm_total = 0;
+  for (auto _ : bench) {
+    const auto report = run_this_program({kChildFlag});
+    if (!report) {
+      bench.SkipWithError("the child did not report");
+      break;
+    }
+    const double first = std::stod(report->line);
+    const double warm = std::stod(report->line.substr(report->line.find(' ') + 1));
+    first_total += first;
+    warm_total += warm;
+    bench.SetIterationTime(first);
+  }
+  bench.counters["warm_ms"] = warm_total / bench.iterations() * 1e3;
+  bench.counters["first_vs_warm"] = first_total / warm_total;
+}
+BENCHMARK(BM_FirstNetPageInProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+}  // namespace wulff
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // inherited by the child
+  if (argc > 1 && std::strcmp(argv[1], wulff::kChildFlag) == 0) {
+    return wulff::run_child(argc, argv);
+  }
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,112 +1,168 @@
-// Time from process start to the splash picture painted on the screen. Each iteration starts
-// this program again as a child that runs the real window offscreen and reports when the splash
-// picture has been painted; the time runs from just before the child is started until its
-// report is read, so it holds the process start, the loading of Qt, the window's construction
-// and its first paint.
+// Start-up and memory of the real window beside a bare Qt Widgets window, each in a child run of
+// this program under the same platform and screen (QT_QPA_PLATFORM and the display of the
+// environment; offscreen when none is named):
+// - the time from process start until the splash picture (or the bare window) has been painted;
+// - the peak resident memory (VmHWM) once the main layout (or the bare window of the main
+//   layout's size) has been painted, and a second later.
+// The two kinds of child alternate within each iteration, so both see the same machine load.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
+#include "child_process.h"
 #include "mainwindow/form1_stereo.h"
+#include "mainwindow/picture_box.h"
+#include "mainwindow/twips.h"
 
-extern char** environ;
-
+namespace wulff {
 namespace {
 
-constexpr char kChildFlag[] = "--splash-child";
+constexpr char kChildFlag[] = "--child";
+constexpr int kIdleMs = 1000;
 
-// Reports on stdout once the splash picture has been painted.
-class SplashPaintWatcher : public QObject {
+// Runs `then` once, after the first paint of the watched widget has finished.
+class FirstPaint : public QObject {
+ public:
+  FirstPaint(QWidget* widget, std::function<void()> then) : then_(std::move(then)) {
+    widget->installEventFilter(this);
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !reported_) {
-      reported_ = true;
-      // Queued, so the report follows the finished paint.
-      QTimer::singleShot(0, [] {
-        std::fputs("painted\n", stdout);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-      });
+    if (event->type() == QEvent::Paint && then_) {
+      QTimer::singleShot(0, this, std::move(then_));  // queued, so it follows the paint
+      then_ = nullptr;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  bool reported_ = false;
+  std::function<void()> then_;
 };
 
-int run_child(int argc, char** argv) {
+// "<platform> <width>x<height>@<ratio>" of the primary screen.
+std::string screen_description() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return QGuiApplication::platformName().toStdString() + " " +
+         std::to_string(screen->size().width()) + "x" + std::to_string(screen->size().height()) +
+         "@" + QString::number(screen->devicePixelRatio()).toStdString();
+}
+
+void report_and_quit(const std::string& value) {
+  report_to_parent(value + " " + screen_description());
+  QCoreApplication::exit(0);
+}
+
+// The peak now and after a second more in the event loop, when what the window does once it
+// has appeared has run as well.
+void report_peak_memory() {
+  const double shown = peak_resident_mib();
+  QTimer::singleShot(kIdleMs, [shown] {
+    report_and_quit(std::to_string(shown) + " " + std::to_string(peak_resident_mib()));
+  });
+}
+
+// The window's client size in the main layout, the bare window's size for the memory figure.
+QSize main_layout_size() { return twips_size(10275, 10620); }
+
+int run_child(int argc, char** argv, const std::string& what) {
   QApplication app(argc, argv);
+  if (what == "bare-splash" || what == "bare-memory") {
+    QWidget bare;
+    if (what == "bare-memory") bare.resize(main_layout_size());
+    FirstPaint painted(&bare, what == "bare-splash"
+                                  ? std::function<void()>([] { report_and_quit("painted"); })
+                                  : report_peak_memory);
+    bare.show();
+    return app.exec();
+  }
   QTemporaryDir dir;
-  wulff::Form1Stereo window(dir.path());
-  SplashPaintWatcher watcher;
-  window.Image1->installEventFilter(&watcher);
+  Form1Stereo window(dir.path());
+  FirstPaint main_painted(window.PictureStereo, report_peak_memory);
+  FirstPaint splash_painted(window.Image1, [&window, what] {
+    if (what == "splash") {
+      report_and_quit("painted");
+    } else {
+      window.Timer1_Timer();  // the main layout at once instead of after a second
+    }
+  });
   window.show();
   return app.exec();
 }
 
-// Starts the child and returns the seconds until it reported the paint.
-double time_to_splash_paint() {
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-  std::string self = "/proc/self/exe";
-  std::string flag = kChildFlag;
-  char* child_argv[] = {self.data(), flag.data(), nullptr};
-
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, child_argv, environ);
-  close(pipe_fds[1]);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    close(pipe_fds[0]);
-    return -1;
+// Runs both children `what` and `bare_what`; false when either failed.
+bool run_pair(benchmark::State& state, const std::string& what, ChildReport& real,
+              ChildReport& bare) {
+  const auto bare_report = run_this_program({kChildFlag, "bare-" + what});
+  const auto real_report = run_this_program({kChildFlag, what});
+  if (!bare_report || !real_report) {
+    state.SkipWithError("a child did not report");
+    return false;
   }
-  char line[16] = {};
-  const ssize_t got = read(pipe_fds[0], line, sizeof line - 1);
-  const auto painted = std::chrono::steady_clock::now();
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (got <= 0 || std::strncmp(line, "painted", 7) != 0) return -1;
-  return std::chrono::duration<double>(painted - start).count();
+  real = *real_report;
+  bare = *bare_report;
+  return true;
 }
 
-void BM_ProcessStartToSplashPainted(benchmark::State& state) {
+std::string after_first_word(const std::string& line) { return line.substr(line.find(' ') + 1); }
+
+void BM_StartToSplashPainted(benchmark::State& state) {
+  double real_total = 0, bare_total = 0;
+  std::string screen;
   for (auto _ : state) {
-    const double seconds = time_to_splash_paint();
-    if (seconds < 0) {
-      state.SkipWithError("the child did not report the splash paint");
-      break;
-    }
-    state.SetIterationTime(seconds);
+    ChildReport real, bare;
+    if (!run_pair(state, "splash", real, bare)) break;
+    state.SetIterationTime(real.seconds);
+    real_total += real.seconds;
+    bare_total += bare.seconds;
+    screen = after_first_word(real.line);
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = bare_total / n * 1e3;
+  state.counters["vs_bare"] = real_total / bare_total;
+  state.SetLabel(screen);
 }
-BENCHMARK(BM_ProcessStartToSplashPainted)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToSplashPainted)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryAfterMainWindow(benchmark::State& state) {
+  double real_mib = 0, bare_mib = 0, real_idle_mib = 0, bare_idle_mib = 0;
+  std::string screen;
+  for (auto _ : state) {
+    ChildReport real, bare;
+    if (!run_pair(state, "memory", real, bare)) break;
+    real_mib += std::stod(real.line);
+    bare_mib += std::stod(bare.line);
+    real_idle_mib += std::stod(after_first_word(real.line));
+    bare_idle_mib += std::stod(after_first_word(bare.line));
+    screen = after_first_word(after_first_word(real.line));
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["peak_MiB"] = real_mib / n;
+  state.counters["bare_MiB"] = bare_mib / n;
+  state.counters["over_bare_MiB"] = (real_mib - bare_mib) / n;
+  state.counters["over_bare_after_1s_MiB"] = (real_idle_mib - bare_idle_mib) / n;
+  state.SetLabel(screen);
+}
+BENCHMARK(BM_PeakMemoryAfterMainWindow)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace wulff
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");  // inherited by the child
-  if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return run_child(argc, argv);
+  // Inherited by the children; a platform named in the environment is kept.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc > 2 && std::strcmp(argv[1], wulff::kChildFlag) == 0) {
+    return wulff::run_child(argc, argv, argv[2]);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

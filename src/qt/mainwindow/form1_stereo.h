@@ -200,6 +200,7 @@ class Form1Stereo : public QWidget {
   void reload_printer_settings();
 
   // Printing.
+  void prepare_printing();
   void ウルフネット印刷_Click();
   void 印刷_Click();
   void run_print_job(const std::function<void(DrawingSurface&)>& print_page);

@@ -62,6 +62,13 @@ QPlainTextEdit* multi_line_box(QWidget* parent) {
   return box;
 }
 
+// The splash comes at the label's size for ratio 1 and for ratio 2, so it is decoded once at
+// about the size shown instead of decoded large and scaled down.
+QPixmap splash_picture(qreal device_pixel_ratio) {
+  return QPixmap(device_pixel_ratio > 1 ? QStringLiteral(":/wulffnet/splash@2x.png")
+                                        : QStringLiteral(":/wulffnet/splash.png"));
+}
+
 QGroupBox* frame(QWidget* parent, const QString& caption) { return new QGroupBox(caption, parent); }
 
 QScrollBar* scroll_bar(QWidget* parent, Qt::Orientation orientation, int maximum) {
@@ -86,7 +93,7 @@ void Form1Stereo::build_controls() {
   white.setColor(QPalette::Window, Qt::white);
   OpeningFrame1->setPalette(white);
   Image1 = place(new QLabel(OpeningFrame1), 0, 100, 4700, 4000);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/wulffnet/splash.png")));
+  Image1->setPixmap(splash_picture(Image1->devicePixelRatioF()));
   Image1->setScaledContents(true);
 
   印刷設定 = place(button(this, QStringLiteral("印刷設定")), 7920, 1080, 1095, 375);

@@ -23,6 +23,7 @@ namespace wulff {
 namespace {
 
 constexpr int kSplashTimerMs = 1000;
+constexpr int kPrintPreparationDelayMs = 300;  // once the main window has appeared
 constexpr int kSplashOuterWidth = 3852, kSplashOuterHeight = 4700;  // twips
 constexpr int kMainOuterWidth = 10275, kMainOuterHeight = 10620;
 
@@ -134,6 +135,7 @@ void Form1Stereo::show_main_window() {
   OpeningFrame1->hide();
   set_sizable_border();
   Image1->hide();
+  Image1->clear();  // never shown again: its picture need not stay in memory
 
   PictureStereo->set_background(start_up_picture(working_folder_));
 
@@ -144,6 +146,7 @@ void Form1Stereo::show_main_window() {
 
   set_outer_size(kMainOuterWidth, kMainOuterHeight);
   move(0, 0);
+  QTimer::singleShot(kPrintPreparationDelayMs, this, &Form1Stereo::prepare_printing);
 }
 
 void Form1Stereo::set_fixed_single_border() {

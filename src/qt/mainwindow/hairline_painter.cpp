@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace wulff {
 namespace {
 
-constexpr double kFlatness = 0.1;       // pixels an arc's chord may stray from the arc
+constexpr double kFlatness = 0.1;       // stroke widths an arc's chord may stray from the arc
 constexpr double kMaxChords = 1 << 16;  // for radii far beyond any picture
 
 // (src * a + dst * (255 - a)) / 255 on all four channels at once, two at a time.
@@ -22,14 +23,18 @@ inline QRgb interpolate(QRgb src, QRgb dst, uint a) {
 
 }  // namespace
 
-HairlinePainter::HairlinePainter(QImage& image, QRgb colour, const QList<qreal>& dash_pattern)
+HairlinePainter::HairlinePainter(QImage& image, QRgb colour, double width,
+                                 const QList<qreal>& dash_pattern)
     : pixels_(reinterpret_cast<QRgb*>(image.bits())),
       pixels_per_line_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
       width_(image.width()),
       height_(image.height()),
+      stroke_width_(width),
       colour_(colour | 0xff000000) {
+  // Qt counts the pattern in pen widths.
   double end = 0;
-  for (const qreal length : dash_pattern) dash_ends_.push_back(end += length);
+  for (const qreal length : dash_pattern)
+    dash_ends_.push_back(end += length * std::max(width, 1.0));
 }
 
 void HairlinePainter::polyline(const QPolygonF& points) {
@@ -40,7 +45,9 @@ void HairlinePainter::polyline(const QPolygonF& points) {
 }
 
 void HairlinePainter::arc(QPointF centre, double radius, double start, double span) {
-  const double step = radius > kFlatness ? 2 * std::acos(1 - kFlatness / radius) : span;
+  // As far from the arc in a stroke's width at any resolution: as many chords as at ratio 1.
+  const double flatness = kFlatness * std::max(stroke_width_, 1.0);
+  const double step = radius > flatness ? 2 * std::acos(1 - flatness / radius) : span;
   const double chords = std::ceil(span / step);
   const int segments = chords > 1 ? static_cast<int>(std::min(chords, kMaxChords)) : 1;  // NaN: 1
   const double turn = span / segments;
@@ -59,9 +66,11 @@ void HairlinePainter::arc(QPointF centre, double radius, double start, double sp
   polyline(points);
 }
 
-// Wu's line: along the major axis each column puts its coverage on the two pixels that straddle
-// the line, and the columns at the ends count only the part of them the segment covers, so the
-// joints of a polyline are neither doubled nor dropped.
+// Wu's line, widened: along the major axis each column inks the band the stroke covers across
+// it, a pixel as much as the band overlaps it. One pixel wide, the band is one pixel tall
+// whatever the slope, as with QPainter's cosmetic pen; wider, it is as tall as the stroke
+// crosses the column, as QPainter's stroker fills it. The columns at the ends count only the
+// part of them the segment covers, so the joints of a polyline are neither doubled nor dropped.
 double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_from) {
   // Pixel centres at whole numbers; u runs along the major axis, v across it.
   double u0 = from.x() - 0.5, v0 = from.y() - 0.5, u1 = to.x() - 0.5, v1 = to.y() - 0.5;
@@ -75,57 +84,99 @@ double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_fro
   const double distance_per_column = std::sqrt(1 + slope * slope);
   const double length = std::abs(u1 - u0) * distance_per_column;
   const double low = std::min(u0, u1), high = std::max(u0, u1);
-  // Only the columns where the line is on the image, give or take a pixel.
+  const double band = stroke_width_ > 1 ? stroke_width_ * distance_per_column : 1;
+  const double reach = band / 2 + 1;  // how far from the centre line a column may ink
+  // Only the columns where the band is on the image.
   const int columns = steep ? height_ : width_;
   const int rows = steep ? width_ : height_;
   double first = std::max(low, -1.0), last = std::min(high, double(columns));
   if (slope != 0) {
-    const double at_top = u0 + (-1 - v0) / slope, at_bottom = u0 + (rows - v0) / slope;
+    const double at_top = u0 + (-reach - v0) / slope;
+    const double at_bottom = u0 + (rows - 1 + reach - v0) / slope;
     first = std::max(first, std::min(at_top, at_bottom));
     last = std::min(last, std::max(at_top, at_bottom));
-  } else if (v0 < -1 || v0 > rows) {
+  } else if (v0 < -reach || v0 > rows - 1 + reach) {
     return length;
   }
   if (!(first <= last)) return length;  // also when a coordinate is not a number
 
-  // Pixel (column, row) and the next one across the line. Locals, not members: the compiler
-  // cannot tell the pixels from the painter's own fields and would reload these at every pixel.
-  QRgb* const pixels = pixels_;
-  const QRgb colour = colour_;
-  const bool dashed = !dash_ends_.empty();
-  const qsizetype column_step = steep ? pixels_per_line_ : 1;
-  const qsizetype row_step = steep ? 1 : pixels_per_line_;
-  const auto put = [&](int column, int row, uint alpha) {
-    if (alpha == 0 || row < 0 || row >= rows) return;
-    QRgb& pixel = pixels[column * column_step + row * row_step];
-    pixel = alpha >= 255 ? colour : interpolate(colour, pixel, alpha);
-  };
   // Columns from the one holding `first`; floor by truncation, the values being above -2.
   const int first_column = std::max(0, static_cast<int>(first + 2.5) - 2);
   const int last_column = std::min(columns - 1, static_cast<int>(last + 2.5) - 2);
   // The columns the segment covers whole; only the ends need their share worked out.
   const int inner_first = static_cast<int>(std::ceil(std::max(low, first - 1) + 0.5));
   const int inner_last = static_cast<int>(std::floor(std::min(high, last + 1) - 0.5));
-  // v in 1/65536 of a pixel, offset by two pixels so it stays positive on the image.
-  constexpr double kOne = 65536;
-  long long fixed_v = static_cast<long long>((v0 + slope * (first_column - u0) + 2) * kOne + 0.5);
+  // Whether every pixel the band touches in these columns lies on the image, so that no row
+  // needs checking.
+  const double v_first = v0 + slope * (first_column - u0), v_last = v0 + slope * (last_column - u0);
+  const bool on_image =
+      std::min(v_first, v_last) - reach >= 0 && std::max(v_first, v_last) + reach <= rows - 1;
+
+  // Locals, not members: the compiler cannot tell the pixels from the painter's own fields and
+  // would reload these at every pixel.
+  QRgb* const pixels = pixels_;
+  const QRgb colour = colour_;
+  const bool dashed = !dash_ends_.empty();
+  const qsizetype column_step = steep ? pixels_per_line_ : 1;
+  const qsizetype row_step = steep ? 1 : pixels_per_line_;
+  // The band's top edge in 1/65536 of a pixel, where row r spans [r, r + 1), offset by whole
+  // pixels so it stays positive on the image.
+  constexpr long long kOne = 65536;
+  const int offset = static_cast<int>(reach) + 2;
+  const long long fixed_band = static_cast<long long>(band * kOne + 0.5);
   const long long fixed_slope = static_cast<long long>(slope * kOne);
-  for (int column = first_column; column <= last_column; ++column, fixed_v += fixed_slope) {
-    uint total = 255;
-    if (column < inner_first || column > inner_last) {
-      const double coverage =
-          std::min(1.0, std::min(high, column + 0.5) - std::max(low, column - 0.5));
-      if (coverage <= 0) continue;
-      total = static_cast<uint>(coverage * 255 + 0.5);
+  const long long first_top =
+      static_cast<long long>((v_first - band / 2 + 0.5 + offset) * kOne + 0.5);
+
+  // One loop for each kind of band, so the common cases carry no test for it.
+  const auto walk = [&](auto one_pixel, auto check_rows) {
+    const auto put = [&](int column, int row, uint alpha) {
+      if constexpr (check_rows()) {
+        if (row < 0 || row >= rows) return;
+      }
+      if (alpha == 0) return;
+      QRgb& pixel = pixels[column * column_step + row * row_step];
+      pixel = alpha >= 255 ? colour : interpolate(colour, pixel, alpha);
+    };
+    long long top = first_top;
+    for (int column = first_column; column <= last_column; ++column, top += fixed_slope) {
+      uint total = 255;
+      if (column < inner_first || column > inner_last) {
+        const double coverage =
+            std::min(1.0, std::min(high, column + 0.5) - std::max(low, column - 0.5));
+        if (coverage <= 0) continue;
+        total = static_cast<uint>(coverage * 255 + 0.5);
+      }
+      if (dashed && !dash_on(distance_at_from + std::abs(column - u0) * distance_per_column)) {
+        continue;
+      }
+      const int row = static_cast<int>(top >> 16) - offset;
+      const long long into_row = top & (kOne - 1);
+      if constexpr (one_pixel()) {
+        const uint below = static_cast<uint>((into_row * total + 0x8000) >> 16);
+        put(column, row, total - below);
+        put(column, row + 1, below);
+      } else {
+        const long long bottom = top + fixed_band;
+        const int last_row = static_cast<int>((bottom - 1) >> 16) - offset;
+        if (last_row == row) {
+          put(column, row, static_cast<uint>((fixed_band * total + 0x8000) >> 16));
+          continue;
+        }
+        put(column, row, static_cast<uint>(((kOne - into_row) * total + 0x8000) >> 16));
+        for (int inner = row + 1; inner < last_row; ++inner) put(column, inner, total);
+        const long long into_last = bottom - ((static_cast<long long>(last_row) + offset) << 16);
+        put(column, last_row, static_cast<uint>((into_last * total + 0x8000) >> 16));
+      }
     }
-    if (dashed && !dash_on(distance_at_from + std::abs(column - u0) * distance_per_column)) {
-      continue;
-    }
-    const int row = static_cast<int>(fixed_v >> 16) - 2;
-    const uint below = static_cast<uint>(((fixed_v & 0xffff) * total + 0x8000) >> 16);
-    put(column, row, total - below);
-    put(column, row + 1, below);
-  }
+  };
+  using Yes = std::true_type;
+  using No = std::false_type;
+  const bool one_pixel = stroke_width_ <= 1;
+  if (one_pixel && on_image) walk(Yes(), No());
+  if (one_pixel && !on_image) walk(Yes(), Yes());
+  if (!one_pixel && on_image) walk(No(), No());
+  if (!one_pixel && !on_image) walk(No(), Yes());
   return length;
 }
 

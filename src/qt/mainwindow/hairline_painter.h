@@ -9,15 +9,18 @@
 
 namespace wulff {
 
-// Antialiased strokes one device pixel wide in an opaque colour, blended straight into an
-// ARGB32-premultiplied image. QPainter's cosmetic stroker hands its spans to the blender almost
-// pixel by pixel and is several times slower on the long thin curves of a net. Coordinates are
-// device pixels as Qt counts them: pixel (i, j) covers [i, i + 1) x [j, j + 1).
+// Antialiased thin strokes (one to a few device pixels wide) in an opaque colour, blended
+// straight into an ARGB32-premultiplied image. QPainter's cosmetic stroker hands its spans to the
+// blender almost pixel by pixel, and wider pens go through its general stroker and rasterizer
+// curve by curve; both are several times slower on the long thin curves of a net. Coordinates
+// are device pixels as Qt counts them: pixel (i, j) covers [i, i + 1) x [j, j + 1). Joins and
+// ends are not rounded, which only shows on wide strokes with sharp corners.
 class HairlinePainter {
  public:
-  // `dash_pattern`: Qt's lengths of the dashes and the gaps between them, in pixels; empty for a
-  // solid line. The pattern starts afresh with every stroke.
-  HairlinePainter(QImage& image, QRgb colour, const QList<qreal>& dash_pattern);
+  // `width`: the stroke's width in device pixels; one or less draws as QPainter's cosmetic
+  // hairline. `dash_pattern`: QPen's lengths of the dashes and the gaps between them, in stroke
+  // widths; empty for a solid line. The pattern starts afresh with every stroke.
+  HairlinePainter(QImage& image, QRgb colour, double width, const QList<qreal>& dash_pattern);
 
   // Joined segments through `points`.
   void polyline(const QPolygonF& points);
@@ -33,6 +36,7 @@ class HairlinePainter {
   QRgb* pixels_;
   qsizetype pixels_per_line_;
   int width_, height_;
+  double stroke_width_;
   QRgb colour_;
   std::vector<double> dash_ends_;  // where each dash and gap ends within one pattern
 };

@@ -19,11 +19,15 @@ void PictureBox::set_background(QImage picture) {
   update();
 }
 
+// A window moved to a screen of another ratio is painted anew, and the drawing follows it at the
+// new resolution.
 void PictureBox::paintEvent(QPaintEvent*) {
+  surface_.set_device_pixel_ratio(devicePixelRatioF());
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.drawImage(QPointF(0, 0), background_);
-  painter.drawImage(QPointF(0, 0), surface_.image());
+  const QImage& drawing = surface_.image();
+  if (!drawing.isNull()) painter.drawImage(QPointF(0, 0), drawing);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

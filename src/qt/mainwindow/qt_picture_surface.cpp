@@ -1,6 +1,6 @@
 #include "mainwindow/qt_picture_surface.h"
 
-#include <QString>
+#include <QTransform>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -31,25 +31,50 @@ QImage transparent_image(qreal device_pixel_ratio, QSize logical_size) {
   return image;
 }
 
+// Font metrics as on the image, whose resolution is 96 dpi whatever its ratio.
+const QPaintDevice* metrics_device() {
+  static const QImage device = transparent_image(1, QSize(1, 1));
+  return &device;
+}
+
+QString qt_text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 QtPictureSurface::QtPictureSurface(qreal device_pixel_ratio, QSize logical_size)
     : DrawingSurface(kDefaultFontPoints, default_font_family()),
-      image_(transparent_image(device_pixel_ratio, logical_size)),
-      twips_to_device_(kStrokeTransform *
-                       QTransform::fromScale(device_pixel_ratio, device_pixel_ratio)),
+      device_pixel_ratio_(device_pixel_ratio),
+      logical_size_(logical_size),
       font_(qt_font(font_name(), font_size())),
-      metrics_(font_, &image_) {}
-
-QtPictureSurface::~QtPictureSurface() {
-  if (painter_.isActive()) painter_.end();
-}
+      metrics_(font_, metrics_device()) {}
 
 const QImage& QtPictureSurface::image() {
   flush_line();
-  if (painter_.isActive()) painter_.end();
   change_reported_ = false;
+  if (image_.isNull()) {
+    if (drawing_.empty()) return image_;
+    image_ = transparent_image(device_pixel_ratio_, logical_size_);
+  } else if (image_stale_) {
+    image_.fill(Qt::transparent);
+  }
+  image_stale_ = false;
+  for (; rendered_ < drawing_.size(); ++rendered_) render(drawing_[rendered_]);
+  if (painter_.isActive()) painter_.end();
   return image_;
+}
+
+void QtPictureSurface::set_device_pixel_ratio(qreal device_pixel_ratio) {
+  if (device_pixel_ratio == device_pixel_ratio_) return;
+  device_pixel_ratio_ = device_pixel_ratio;
+  drop_image();
+}
+
+void QtPictureSurface::set_logical_size(QSize logical_size) {
+  if (logical_size == logical_size_) return;
+  logical_size_ = logical_size;
+  drop_image();
 }
 
 void QtPictureSurface::set_changed_callback(std::function<void()> callback) {
@@ -58,8 +83,9 @@ void QtPictureSurface::set_changed_callback(std::function<void()> callback) {
 
 void QtPictureSurface::clear() {
   pending_line_.clear();
-  if (painter_.isActive()) painter_.end();
-  image_.fill(Qt::transparent);
+  drawing_.clear();
+  image_stale_ = image_stale_ || rendered_ > 0;
+  rendered_ = 0;
   report_change();
 }
 
@@ -77,57 +103,28 @@ void QtPictureSurface::draw_line(double x1, double y1, double x2, double y2) {
 
 void QtPictureSurface::draw_circle(double x, double y, double r) {
   if (!pen_draws() || r <= 0) return;
-  flush_line();
-  if (is_hairline(pen())) {
-    hairline_painter(pen()).arc(twips_to_device_.map(QPointF(x, y)), r * twips_to_device_.m11(), 0,
-                                2 * std::numbers::pi);
-  } else {
-    painter_with(pen()).drawEllipse(QPointF(x, y), r, r);
-  }
-  report_change();
+  add(Round{pen(), QPointF(x, y), r, 0, 2 * std::numbers::pi, true});
 }
 
 void QtPictureSurface::draw_arc(double x, double y, double r, double start, double end) {
   if (!pen_draws() || r <= 0) return;
-  flush_line();
-  if (is_hairline(pen())) {
-    hairline_painter(pen()).arc(twips_to_device_.map(QPointF(x, y)), r * twips_to_device_.m11(),
-                                start, anticlockwise_span(start, end));
-  } else {
-    painter_with(pen()).drawPath(anticlockwise_arc(x, y, r, start, end));
-  }
-  report_change();
+  add(Round{pen(), QPointF(x, y), r, start, anticlockwise_span(start, end), false});
 }
 
+// Text goes in logical pixels: under the twips scale the font would shrink with it.
 void QtPictureSurface::draw_text(double x, double y, std::string_view text) {
-  flush_line();
-  QPainter& p = open_painter();
-  // Text goes in logical pixels: under the twips scale the font would shrink with it.
-  p.resetTransform();
-  p.setPen(palette_color(pen().color));
-  p.setFont(font_);
-  p.drawText(kAreaTransform.map(QPointF(x, y)) + QPointF(0, metrics_.ascent()),
-             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  p.setWorldTransform(kStrokeTransform);
-  painter_pen_.reset();
-  report_change();
+  add(Text{palette_color(pen().color), font_,
+           kAreaTransform.map(QPointF(x, y)) + QPointF(0, metrics_.ascent()), qt_text(text)});
 }
 
 void QtPictureSurface::draw_picture(const Picture& picture, double x, double y) {
   const auto* qt_picture = dynamic_cast<const QtPicture*>(&picture);
   if (qt_picture == nullptr) return;
-  flush_line();
-  QPainter& p = open_painter();
-  p.setWorldTransform(kAreaTransform);
-  p.drawImage(QRectF(x, y, picture.width_twips(), picture.height_twips()), qt_picture->image());
-  p.setWorldTransform(kStrokeTransform);
-  report_change();
+  add(Placed{qt_picture->image(), QRectF(x, y, picture.width_twips(), picture.height_twips())});
 }
 
 double QtPictureSurface::text_width(std::string_view text) const {
-  return metrics_.horizontalAdvance(
-             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *
-         kTwipsPerPixel;
+  return metrics_.horizontalAdvance(qt_text(text)) * kTwipsPerPixel;
 }
 
 double QtPictureSurface::line_height() const { return metrics_.lineSpacing() * kTwipsPerPixel; }
@@ -142,17 +139,92 @@ void QtPictureSurface::pen_changed() { flush_line(); }
 
 void QtPictureSurface::font_changed() {
   font_ = qt_font(font_name(), font_size());
-  metrics_ = QFontMetricsF(font_, &image_);
+  metrics_ = QFontMetricsF(font_, metrics_device());
 }
 
 bool QtPictureSurface::pen_draws() const { return qt_pen_style(pen().style) != Qt::NoPen; }
 
-bool QtPictureSurface::is_hairline(const Pen& pen) const {
-  return pen.width * image_.devicePixelRatio() == 1;
+void QtPictureSurface::add(Figure figure) {
+  flush_line();
+  drawing_.push_back(std::move(figure));
+  report_change();
 }
 
-HairlinePainter QtPictureSurface::hairline_painter(const Pen& pen) {
-  return HairlinePainter(image_, palette_color(pen.color).rgb(), qt_pen(pen).dashPattern());
+void QtPictureSurface::flush_line() {
+  if (pending_line_.size() >= 2) {
+    drawing_.push_back(Polyline{pending_pen_, std::move(pending_line_)});
+  }
+  pending_line_.clear();
+}
+
+// The figures stay; only their pixels go. The widget that asked for the new ratio or size
+// repaints anyway, so no change is reported.
+void QtPictureSurface::drop_image() {
+  image_ = QImage();
+  image_stale_ = false;
+  rendered_ = 0;
+}
+
+void QtPictureSurface::report_change() {
+  if (change_reported_ || !changed_) return;
+  change_reported_ = true;
+  changed_();
+}
+
+void QtPictureSurface::render(const Figure& figure) {
+  std::visit([this](const auto& f) { render(f); }, figure);
+}
+
+// Strokes one logical pixel wide are the thin lines HairlinePainter draws, at any ratio.
+void QtPictureSurface::render(const Polyline& line) {
+  if (line.pen.width != 1) {
+    painter_with(line.pen).drawPolyline(line.points);
+    return;
+  }
+  thin_painter(line.pen).polyline(twips_to_device().map(line.points));
+}
+
+void QtPictureSurface::render(const Round& round) {
+  if (round.pen.width != 1) {
+    QPainter& p = painter_with(round.pen);
+    if (round.whole) {
+      p.drawEllipse(round.centre, round.radius, round.radius);
+    } else {
+      p.drawPath(anticlockwise_arc(round.centre.x(), round.centre.y(), round.radius, round.start,
+                                   round.start + round.span));
+    }
+    return;
+  }
+  const QTransform to_device = twips_to_device();
+  thin_painter(round.pen).arc(to_device.map(round.centre), round.radius * to_device.m11(),
+                              round.start, round.span);
+}
+
+QTransform QtPictureSurface::twips_to_device() const {
+  return kStrokeTransform * QTransform::fromScale(device_pixel_ratio_, device_pixel_ratio_);
+}
+
+HairlinePainter QtPictureSurface::thin_painter(const Pen& pen) {
+  if (painter_.isActive()) painter_.end();  // the painter may hold pixels back
+  return HairlinePainter(image_, palette_color(pen.color).rgb(), device_pixel_ratio_,
+                         qt_pen(pen).dashPattern());
+}
+
+void QtPictureSurface::render(const Text& text) {
+  QPainter& p = open_painter();
+  p.resetTransform();
+  p.setPen(text.colour);
+  p.setFont(text.font);
+  p.drawText(text.baseline_start, text.text);
+  p.setWorldTransform(kStrokeTransform);
+  painter_pen_.reset();
+}
+
+void QtPictureSurface::render(const Placed& placed) {
+  QPainter& p = open_painter();
+  p.setWorldTransform(kAreaTransform);
+  p.drawImage(placed.bounds, placed.picture);
+  p.setWorldTransform(kStrokeTransform);
 }
 
 QPainter& QtPictureSurface::open_painter() {
@@ -172,28 +244,11 @@ QPainter& QtPictureSurface::painter_with(const Pen& pen) {
     QPen qpen = qt_pen(pen);
     // Widths count in screen pixels whatever the scale; a cosmetic pen is sized on the device.
     qpen.setCosmetic(true);
-    qpen.setWidthF(pen.width * image_.devicePixelRatio());
+    qpen.setWidthF(pen.width * device_pixel_ratio_);
     painter_.setPen(qpen);
     painter_pen_ = pen;
   }
   return painter_;
-}
-
-void QtPictureSurface::flush_line() {
-  if (pending_line_.size() >= 2) {
-    if (is_hairline(pending_pen_)) {
-      hairline_painter(pending_pen_).polyline(twips_to_device_.map(pending_line_));
-    } else {
-      painter_with(pending_pen_).drawPolyline(pending_line_);
-    }
-  }
-  pending_line_.clear();
-}
-
-void QtPictureSurface::report_change() {
-  if (change_reported_ || !changed_) return;
-  change_reported_ = true;
-  changed_();
 }
 
 }  // namespace wulff

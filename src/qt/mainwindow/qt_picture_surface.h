@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QSize>
+#include <QString>
 #include <QTransform>
 #include <functional>
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include "mainwindow/drawing_surface.h"
 #include "mainwindow/hairline_painter.h"
@@ -18,19 +21,25 @@ namespace wulff {
 // The picture's size in logical pixels: 9255 x 8295 twips at 15 twips a pixel.
 inline constexpr QSize kPictureStereoPixels{617, 553};
 
-// Persistent drawing on a transparent image of the picture's size, at a given device pixel
-// ratio. Lines that join end to start are collected and drawn as one polyline, which keeps dash
-// patterns running along a chain; the collected line and the open painter are finished whenever
-// the image is read. Strokes one device pixel wide go to a HairlinePainter, the rest to QPainter.
+// Persistent drawing on a transparent image at a device pixel ratio. What is drawn is kept as a
+// list of figures since the last Cls and rendered into the image when the image is read, so the
+// image exists only once something has been drawn, and a new ratio or size renders the same
+// drawing afresh, sharp at the new resolution. Lines that join end to start are collected into
+// one polyline, which keeps dash patterns running along a chain. Strokes one logical pixel wide
+// go to a HairlinePainter at any ratio, the rest to QPainter.
 class QtPictureSurface : public DrawingSurface {
  public:
   explicit QtPictureSurface(qreal device_pixel_ratio, QSize logical_size = kPictureStereoPixels);
-  ~QtPictureSurface() override;
+  ~QtPictureSurface() override = default;
   QtPictureSurface(const QtPictureSurface&) = delete;
   QtPictureSurface& operator=(const QtPictureSurface&) = delete;
 
-  // The drawing so far, complete.
+  // The drawing so far, complete; a null image while nothing has been drawn since creation.
   const QImage& image();
+  qreal device_pixel_ratio() const { return device_pixel_ratio_; }
+  // The image is built again at the new ratio or size the next time it is read.
+  void set_device_pixel_ratio(qreal device_pixel_ratio);
+  void set_logical_size(QSize logical_size);
   // Called when the image changes after it was last read, so a widget can schedule a repaint.
   void set_changed_callback(std::function<void()> callback);
 
@@ -49,18 +58,53 @@ class QtPictureSurface : public DrawingSurface {
   void font_changed() override;
 
  private:
+  // The figures, in twips.
+  struct Polyline {
+    Pen pen;
+    QPolygonF points;
+  };
+  struct Round {  // a whole circle when `whole`, else the arc from start through span
+    Pen pen;
+    QPointF centre;
+    double radius, start, span;
+    bool whole;
+  };
+  struct Text {
+    QColor colour;
+    QFont font;
+    QPointF baseline_start;  // logical pixels
+    QString text;
+  };
+  struct Placed {
+    QImage picture;
+    QRectF bounds;
+  };
+  using Figure = std::variant<Polyline, Round, Text, Placed>;
+
   bool pen_draws() const;
-  // Whether strokes in `pen` are one device pixel wide.
-  bool is_hairline(const Pen& pen) const;
-  HairlinePainter hairline_painter(const Pen& pen);
-  // The painter, open (with the twips transform for strokes) and holding `pen`.
-  QPainter& open_painter();
-  QPainter& painter_with(const Pen& pen);
+  void add(Figure figure);
   void flush_line();
+  void drop_image();
   void report_change();
 
+  // Rendering into image_.
+  void render(const Figure& figure);
+  void render(const Polyline& line);
+  void render(const Round& round);
+  void render(const Text& text);
+  void render(const Placed& placed);
+  QTransform twips_to_device() const;  // for strokes
+  // For strokes one logical pixel wide, with the painter closed.
+  HairlinePainter thin_painter(const Pen& pen);
+  QPainter& painter_with(const Pen& pen);
+  QPainter& open_painter();
+
+  qreal device_pixel_ratio_;
+  QSize logical_size_;
+  std::vector<Figure> drawing_;
+  std::size_t rendered_ = 0;  // figures of drawing_ already in image_
+  bool image_stale_ = false;  // image_ holds figures that a Cls removed
   QImage image_;
-  QTransform twips_to_device_;  // for the HairlinePainter, which works in device pixels
   QPainter painter_;
   std::optional<Pen> painter_pen_;  // none when the painter holds some other pen
   QPolygonF pending_line_;          // twips

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointF>
+#include <QPolygonF>
 #include <QTransform>
+#include <optional>
 
 #include "mainwindow/drawing_surface.h"
 
@@ -46,13 +49,20 @@ class QtPrinterSurface : public DrawingSurface {
 
  private:
   bool can_stroke() const;
+  // The painter holding `pen`, with the collected line drawn first.
+  QPainter& stroking_painter(const Pen& pen);
+  void flush_line();
   double twips_per_device_x() const;
   double twips_per_device_y() const;
 
   QPaintDevice& device_;
   QPainter painter_;
   QTransform twips_to_device_;
+  std::optional<Pen> painter_pen_;  // none when the painter holds some other pen
+  QPolygonF pending_line_;          // twips
+  Pen pending_pen_;
   QFont font_;
+  QFontMetricsF metrics_;
   bool ok_;
 };
 

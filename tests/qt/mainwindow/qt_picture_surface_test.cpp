@@ -13,6 +13,7 @@
 
 #include "mainwindow/picture_box.h"
 #include "mainwindow/stereo_state.h"
+#include "painter_reference.h"
 #include "wulffnet/draw_wulff_net.h"
 
 namespace wulff {
@@ -88,6 +89,23 @@ TEST(QtPictureSurfaceNet, PrimitiveCircleLandsAtEachPixelRatio) {
       EXPECT_EQ(net.pixel(x, row), qRgba(0, 0, 0, 255));
     }
     EXPECT_EQ(qAlpha(net.pixel(x, equator_row + static_cast<int>(dpr))), 0);
+  }
+}
+
+// Sharp at the device resolution, and inked as QPainter inks the same net with a pen one logical
+// pixel wide.
+TEST(QtPictureSurfaceNet, AgreesWithQPainterAtEachPixelRatio) {
+  const auto calls = default_screen_net();
+  for (const qreal dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(dpr);
+    const QImage ours = default_net(dpr);
+    QImage theirs = blank_picture(dpr, kPictureStereoPixels);
+    draw_with_qpainter(theirs, calls);
+    ASSERT_EQ(ours.size(), theirs.size());
+    EXPECT_EQ(ours.devicePixelRatio(), dpr);
+    EXPECT_NEAR(ink(ours), ink(theirs), ink(theirs) * 0.1);
+    EXPECT_TRUE(strongly_inked_near(ours, theirs));
+    EXPECT_TRUE(strongly_inked_near(theirs, ours));
   }
 }
 
@@ -196,6 +214,54 @@ TEST(QtPictureSurface, TextHangsFromTheCurrentPositionAndAdvancesInTwips) {
   // A 12-point line is 16 pixels of type plus a little leading: 240 twips and up.
   EXPECT_GE(surface.CurrentY() - 1500, 240);
   EXPECT_LE(surface.CurrentY() - 1500, 360);
+}
+
+TEST(QtPictureSurface, HasNoImageUntilDrawnOn) {
+  QtPictureSurface surface(2, QSize(100, 50));
+  surface.Cls();
+  EXPECT_TRUE(surface.image().isNull());
+  surface.Line(0, 0, 1500, 0);
+  EXPECT_EQ(surface.image().size(), QSize(200, 100));
+}
+
+// A new ratio or size renders the same figures again: the net at ratio 2 after ratio 1 is the
+// net drawn at ratio 2, and what lay beyond the old edge shows once the picture grows.
+TEST(QtPictureSurface, RendersTheDrawingAfreshAtANewRatioOrSize) {
+  QtPictureSurface surface(1);
+  auto state = std::make_unique<StereoState>();
+  state->PictureStereo = &surface;
+  state->OutDev = OutDevice::ds;
+  draw_wulff_net(*state);
+  surface.SetCurrentPosition(1500, 1500);
+  surface.Print({{std::string("WWW")}});
+  surface.image();
+  surface.set_device_pixel_ratio(2);
+  const QImage again = surface.image();
+  EXPECT_EQ(again.devicePixelRatio(), 2);
+
+  QtPictureSurface fresh(2);
+  state->PictureStereo = &fresh;
+  draw_wulff_net(*state);
+  fresh.SetCurrentPosition(1500, 1500);
+  fresh.Print({{std::string("WWW")}});
+  EXPECT_EQ(again, fresh.image());
+
+  QtPictureSurface small(1, QSize(100, 100));
+  small.Line(3000, 750, 3000, 1200);  // x = 200 px, beyond the edge
+  small.image();
+  small.set_logical_size(QSize(300, 100));
+  EXPECT_EQ(small.image().pixel(200, 60), qRgba(0, 0, 0, 255));
+}
+
+TEST(QtPictureSurface, ClsRemovesWhatWasRenderedBefore) {
+  QtPictureSurface surface(1);
+  surface.Line(0, 1500, 9000, 1500);
+  EXPECT_EQ(qAlpha(surface.image().pixel(300, 100)), 255);
+  surface.Cls();
+  surface.Line(0, 3000, 9000, 3000);
+  const QImage& image = surface.image();
+  EXPECT_EQ(qAlpha(image.pixel(300, 100)), 0);
+  EXPECT_EQ(qAlpha(image.pixel(300, 200)), 255);
 }
 
 TEST(QtPictureSurface, ReportsAChangeOnceUntilTheImageIsRead) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wulff {
+
+// What a child run of this same program said and how long it took to say it.
+struct ChildReport {
+  double seconds;    // from just before the child started until its first line was read
+  std::string line;  // that line, without the line end
+};
+
+// Starts this program again with `args` and the same environment, reads the first line it
+// writes to stdout, and waits for it to end. None when it could not start or wrote nothing.
+std::optional<ChildReport> run_this_program(const std::vector<std::string>& args);
+
+// Writes `line` and a line end to stdout at once, for the parent to read.
+void report_to_parent(const std::string& line);
+
+// The peak resident memory of this process (VmHWM of /proc/self/status), in MiB.
+double peak_resident_mib();
+
+}  // namespace wulff
