@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class QFocusFrame;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -189,7 +188,6 @@ class Form1Stereo : public QWidget {
   WindowDrawingLayer* window_layer_ = nullptr;
   PrintDialogStep print_dialog_;
   MessageStep message_box_;
-  QFocusFrame* focus_ring_ = nullptr;
   QString reported_settings_write_;  // the failed write last reported, until a write succeeds
   QSize outer_size_twips_;
   bool fixed_border_ = false;
