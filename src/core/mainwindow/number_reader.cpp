@@ -10,12 +10,11 @@ namespace wulff {
 namespace {
 
 // What a Japanese input method types for a number, each three bytes in UTF-8, and the ASCII
-// character it stands for.
+// character it stands for; the last is the ideographic space.
 constexpr std::pair<std::string_view, char> kWideForms[] = {
     {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'},     {"５", '5'},
     {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'}, {"＋", '+'},     {"－", '-'},
-    {"−", '-'},  {"．", '.'}, {"ｅ", 'e'}, {"Ｅ", 'E'}, {"\u3000", ' '},  // the last: the
-                                                                          // ideographic space
+    {"−", '-'},  {"．", '.'}, {"ｅ", 'e'}, {"Ｅ", 'E'}, {"\u3000", ' '},
 };
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }

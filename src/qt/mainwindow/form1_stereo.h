@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-class QFocusFrame;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -219,7 +218,6 @@ class Form1Stereo : public QWidget {
   WindowDrawingLayer* window_layer_ = nullptr;
   PrintDialogStep print_dialog_;
   MessageStep message_box_;
-  QFocusFrame* focus_ring_ = nullptr;
   QString reported_settings_write_;  // the failed write last reported, until a write succeeds
   PreviewStep preview_dialog_;
   SaveFileStep save_file_dialog_;

@@ -11,13 +11,18 @@
 #include "mainwindow/number_text.h"
 #include "mainwindow/picture_box.h"
 #include "mainwindow/stereo_state.h"
+#include "wulffnet/palette.h"
 
 namespace wulff {
 namespace {
 
 constexpr double kMillimetresPerTwip = 25.4 / 1440;
 
-const QString kNextNet = QStringLiteral("次に「ウルフネット表示」を押したときから使われます。");
+// When a style change takes effect: where the setting is used, from its next drawing.
+const QString kNextNet =
+    QStringLiteral("画面には次の「ウルフネット表示」から、紙には次の印刷から使われます。");
+const QString kNextScreenNet = QStringLiteral("次の「ウルフネット表示」から使われます。");
+const QString kNextPrint = QStringLiteral("次の印刷から使われます。");
 const QString kSpinner = QStringLiteral("▲▼ または ↑↓ キーで 1 ずつ変わります。");
 
 QString thick_or_thin(bool thick) {
@@ -31,12 +36,24 @@ QString interval_hint(bool thick) {
       .arg(thick_or_thin(thick), range, kSpinner, kNextNet);
 }
 
+// The names joined by "、", eight to a line.
+template <typename Names, typename NameOf>
+QString name_list(const Names& names, NameOf name_of) {
+  QString list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i % 8 == 0 ? QStringLiteral("、\n") : QStringLiteral("、");
+    const std::string_view name = name_of(names[i]);
+    list += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  return list;
+}
+
 QString colour_hint(bool thick) {
-  return QStringLiteral(
-             "%1の色。16 色から選びます：黒、青、緑、シアン、赤、マゼンタ、黄、白、灰色、\n"
-             "明るい青、明るい緑、明るいシアン、明るい赤、明るいマゼンタ、明るい黄、明るい白。\n"
-             "%2\n%3")
-      .arg(thick_or_thin(thick), kSpinner, kNextNet);
+  const QString colours = name_list(kPalette, [](const PaletteColor& c) { return c.name; });
+  return QStringLiteral("%1の色。%2 色から選びます：\n%3。\n%4\n%5")
+      .arg(thick_or_thin(thick))
+      .arg(kPalette.size())
+      .arg(colours, kSpinner, kNextNet);
 }
 
 QString width_hint(bool thick) {
@@ -45,14 +62,13 @@ QString width_hint(bool thick) {
   return QStringLiteral(
              "%1の太さ：印刷する線の幅（1 = 1/300 インチ）。%2。\n"
              "画面では太さによらず 1 ピクセルで描きます。\n%3\n%4")
-      .arg(thick_or_thin(thick), range, kSpinner, kNextNet);
+      .arg(thick_or_thin(thick), range, kSpinner, kNextPrint);
 }
 
 QString line_type_hint(bool thick) {
-  return QStringLiteral(
-             "%1の線種（画面だけ）：実線、鎖線、点線、一点鎖線、二点鎖線、透明、塗りつぶし。\n"
-             "印刷では常に実線です。\n%2\n%3")
-      .arg(thick_or_thin(thick), kSpinner, kNextNet);
+  const QString types = name_list(kLineTypeNames, [](std::string_view name) { return name; });
+  return QStringLiteral("%1の線種（画面だけ）：%2。\n印刷では常に実線です。\n%3\n%4")
+      .arg(thick_or_thin(thick), types, kSpinner, kNextScreenNet);
 }
 
 // A printer setting in twips with its length on paper.

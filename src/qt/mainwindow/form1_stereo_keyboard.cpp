@@ -69,12 +69,12 @@ void Form1Stereo::wire_keyboard() {
 
   // A ring around the focused control: the style marks focus faintly on buttons and not at all on
   // scroll bars.
-  focus_ring_ = new QFocusFrame(this);
-  QPalette ring = focus_ring_->palette();
-  ring.setColor(QPalette::WindowText, ring.color(QPalette::Highlight));
-  focus_ring_->setPalette(ring);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    focus_ring_->setWidget(now && isAncestorOf(now) ? now : nullptr);
+  auto* ring = new QFocusFrame(this);
+  QPalette highlight = ring->palette();
+  highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
+  ring->setPalette(highlight);
+  connect(qApp, &QApplication::focusChanged, ring, [this, ring](QWidget*, QWidget* now) {
+    ring->setWidget(now && isAncestorOf(now) ? now : nullptr);
   });
 
   add_shortcut(ウルフネット印刷, QKeySequence(Qt::CTRL | Qt::Key_P),
