@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "mainwindow/form1_stereo.h"
 #include "mainwindow/stereo_state.h"
@@ -48,6 +49,8 @@ struct PaperCase {
   const char* name;
   QPageSize::PageSizeId size;
 };
+
+void PrintTo(const PaperCase& paper, std::ostream* os) { *os << paper.name; }
 
 class CupsNetPrintTest : public testing::TestWithParam<PaperCase> {
  protected:

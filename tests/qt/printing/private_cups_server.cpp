@@ -99,7 +99,7 @@ void PrivateCupsServer::start() {
   cupsd_.setProcessChannelMode(QProcess::MergedChannels);
   cupsd_.start(QStringLiteral("unshare"),
                {"--mount", "--propagation", "private", "sh", "-c",
-                "mount --bind \"$1\" \"$2\" && exec cupsd -f -c \"$3\" -s \"$4\"", "sh",
+                "mount --bind \"$1\" \"$2\" && exec /usr/sbin/cupsd -f -c \"$3\" -s \"$4\"", "sh",
                 path("cups-pdf.conf"), kSystemCupsPdfConf, path("etc/cupsd.conf"),
                 path("etc/cups-files.conf")});
   if (!cupsd_.waitForStarted()) {
@@ -136,7 +136,7 @@ QString PrivateCupsServer::run_tool(const QString& program, const QStringList& a
 }
 
 QString PrivateCupsServer::add_pdf_queue(const QString& name) {
-  return run_tool(QStringLiteral("lpadmin"),
+  return run_tool(QStringLiteral("/usr/sbin/lpadmin"),
                   {"-p", name, "-v", "cups-pdf:/", "-P", kCupsPdfPpd, "-E"});
 }
 
