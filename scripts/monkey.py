@@ -76,6 +76,10 @@ class Finding(Exception):
     pass
 
 
+class NoWindow(Exception):
+    """The window has no place on the screen just now (it is being replaced or hidden)."""
+
+
 def log(message):
     print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
 
@@ -109,7 +113,8 @@ class Desktop:
         config = os.path.join(folder, "icewm")
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, "preferences"), "w") as preferences:
-            preferences.write("ShowTaskBar=0\n")
+            # One workspace: a wheel turned on the desktop switches no window away.
+            preferences.write('ShowTaskBar=0\nWorkspaceNames=" 1 "\n')
         self.wm = subprocess.Popen(["icewm"], env=dict(self.env, ICEWM_PRIVCFG=config),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.x = xdisplay.Display(self.name)
@@ -185,6 +190,17 @@ class Program:
                                      "--name", f"^{CAPTION}$").split()
         return int(found[0]) if found else None
 
+    def restore_hidden_window(self):
+        """A main window that exists but is not shown (minimized by the window manager) is shown
+        again; True when that brought it back."""
+        found = self.desktop.xdotool("search", "--pid", self.process.pid, "--name",
+                                     f"^{CAPTION}$").split()
+        for window in found:
+            self.desktop.xdotool("windowmap", window)
+            self.desktop.xdotool("windowactivate", window)
+        time.sleep(1)
+        return self.find_window() is not None
+
     def check_alive(self):
         status = self.process.poll()
         if status is not None:
@@ -246,6 +262,8 @@ class Monkey:
         would reach the window manager instead."""
         _, x, y, width, height = control
         ox, oy, client_width, client_height = self.program.client_rect()
+        if client_width <= 0 or client_height <= 0:
+            raise NoWindow()
         px = (left + x + rng.uniform(0.1, 0.9) * width) / TWIPS_PER_PIXEL
         py = (top + y + rng.uniform(0.1, 0.9) * height) / TWIPS_PER_PIXEL
         px = min(max(int(px), 1), max(client_width - 2, 1))
@@ -437,6 +455,10 @@ class Monkey:
     def answers(self):
         """True when the program's main window answers a ping within HANG_SECONDS."""
         window = self.program.find_window()
+        if window is None and self.program.restore_hidden_window():
+            log("the window was hidden; shown again")
+            self.count("window shown again")
+            window = self.program.find_window()
         if window is None:
             return False
         self.program.window = window
@@ -449,7 +471,10 @@ class Monkey:
         while time.monotonic() < deadline:
             if self.program is None:
                 self.start_program()
-            self.act(rng)
+            try:
+                self.act(rng)
+            except NoWindow:
+                self.count("action skipped: no window on the screen")
             self.events += 1
             time.sleep(rng.choice([0, 0.02, 0.1]))
             if self.events % 5 == 0 or self.program.process.poll() is not None:
