@@ -219,9 +219,10 @@ class Program:
 
     def record_hang(self):
         """What the desktop and the program's threads look like, for a window that hangs."""
-        shot = os.path.join(os.path.dirname(self.log_path), "hang.png")
-        subprocess.run(["import", "-window", "root", shot], env=self.desktop.env,
-                       capture_output=True, timeout=60)
+        if shutil.which("import"):
+            shot = os.path.join(os.path.dirname(self.log_path), "hang.png")
+            subprocess.run(["import", "-window", "root", shot], env=self.desktop.env,
+                           capture_output=True, timeout=60)
         if shutil.which("gdb"):
             with open(self.log_path + ".stacks", "w") as stacks:
                 subprocess.run(["gdb", "-batch", "-p", str(self.process.pid), "-ex",
