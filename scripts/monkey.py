@@ -76,6 +76,10 @@ class Finding(Exception):
     pass
 
 
+class NoWindow(Exception):
+    """The window has no place on the screen just now (it is being replaced or hidden)."""
+
+
 def log(message):
     print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
 
@@ -105,8 +109,14 @@ class Desktop:
             os.close(read_end)
             self.name = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.name)
-        self.wm = subprocess.Popen(["icewm"], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        # No task bar: a click on it could hide the window. Clicks stay in the window anyway.
+        config = os.path.join(folder, "icewm")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "preferences"), "w") as preferences:
+            # One workspace: a wheel turned on the desktop switches no window away.
+            preferences.write('ShowTaskBar=0\nWorkspaceNames=" 1 "\n')
+        self.wm = subprocess.Popen(["icewm"], env=dict(self.env, ICEWM_PRIVCFG=config),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.x = xdisplay.Display(self.name)
         self.root = self.x.screen().root
         # Qt answers a ping on the root window with StructureNotify (and SubstructureRedirect).
@@ -180,6 +190,17 @@ class Program:
                                      "--name", f"^{CAPTION}$").split()
         return int(found[0]) if found else None
 
+    def restore_hidden_window(self):
+        """A main window that exists but is not shown (minimized by the window manager) is shown
+        again; True when that brought it back."""
+        found = self.desktop.xdotool("search", "--pid", self.process.pid, "--name",
+                                     f"^{CAPTION}$").split()
+        for window in found:
+            self.desktop.xdotool("windowmap", window)
+            self.desktop.xdotool("windowactivate", window)
+        time.sleep(1)
+        return self.find_window() is not None
+
     def check_alive(self):
         status = self.process.poll()
         if status is not None:
@@ -190,10 +211,23 @@ class Program:
             text = log_file.read()
         return text if SANITIZER_REPORT.search(text) else None
 
-    def client_origin(self):
+    def client_rect(self):
+        """Left, top, width and height of the window's client area on the screen."""
         out = self.desktop.xdotool("getwindowgeometry", "--shell", self.window)
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-        return int(values.get("X", 0)), int(values.get("Y", 0))
+        return tuple(int(values.get(key, 0)) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def record_hang(self):
+        """What the desktop and the program's threads look like, for a window that hangs."""
+        if shutil.which("import"):
+            shot = os.path.join(os.path.dirname(self.log_path), "hang.png")
+            subprocess.run(["import", "-window", "root", shot], env=self.desktop.env,
+                           capture_output=True, timeout=60)
+        if shutil.which("gdb"):
+            with open(self.log_path + ".stacks", "w") as stacks:
+                subprocess.run(["gdb", "-batch", "-p", str(self.process.pid), "-ex",
+                                "thread apply all bt"], stdout=stacks, stderr=subprocess.STDOUT,
+                               timeout=120)
 
     def other_windows(self):
         found = self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
@@ -225,11 +259,17 @@ class Monkey:
 
     # Input.
     def point_in(self, control, rng, left=0, top=0):
+        """A point of the control on the screen, kept inside the window: a click outside it
+        would reach the window manager instead."""
         _, x, y, width, height = control
-        ox, oy = self.program.client_origin()
+        ox, oy, client_width, client_height = self.program.client_rect()
+        if client_width <= 0 or client_height <= 0:
+            raise NoWindow()
         px = (left + x + rng.uniform(0.1, 0.9) * width) / TWIPS_PER_PIXEL
         py = (top + y + rng.uniform(0.1, 0.9) * height) / TWIPS_PER_PIXEL
-        return ox + int(px), oy + int(py)
+        px = min(max(int(px), 1), max(client_width - 2, 1))
+        py = min(max(int(py), 1), max(client_height - 2, 1))
+        return ox + px, oy + py
 
     def click(self, control, rng, button=1, left=0, top=0):
         x, y = self.point_in(control, rng, left, top)
@@ -391,7 +431,10 @@ class Monkey:
             try:
                 status = self.program.process.wait(30)
             except subprocess.TimeoutExpired:
-                raise Finding(f"the window did not answer for {HANG_SECONDS} s") from None
+                self.program.record_hang()
+                found = "shown" if self.program.find_window() else "not shown"
+                raise Finding(f"the window did not answer for {HANG_SECONDS} s (window {found}; "
+                              "screenshot and thread stacks kept)") from None
             self.check_sanitizer()
         if status is not None:
             if status != 0:
@@ -413,6 +456,10 @@ class Monkey:
     def answers(self):
         """True when the program's main window answers a ping within HANG_SECONDS."""
         window = self.program.find_window()
+        if window is None and self.program.restore_hidden_window():
+            log("the window was hidden; shown again")
+            self.count("window shown again")
+            window = self.program.find_window()
         if window is None:
             return False
         self.program.window = window
@@ -425,7 +472,10 @@ class Monkey:
         while time.monotonic() < deadline:
             if self.program is None:
                 self.start_program()
-            self.act(rng)
+            try:
+                self.act(rng)
+            except NoWindow:
+                self.count("action skipped: no window on the screen")
             self.events += 1
             time.sleep(rng.choice([0, 0.02, 0.1]))
             if self.events % 5 == 0 or self.program.process.poll() is not None:

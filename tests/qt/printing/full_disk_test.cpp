@@ -145,6 +145,26 @@ TEST_P(FullFolder, TheWindowShowsTheFailureAndNeverLeavesAnEmptyOrChangedFile) {
   EXPECT_TRUE(entries().isEmpty()) << qPrintable(entries().join(' '));
 }
 
+// A file system that accepts the writes and reports the lack of space only at the sync.
+TEST(LateFullDisk, ASyncFailureCancelsTheSaveToo) {
+  QTemporaryDir temporary;
+  const QDir folder(temporary.path());
+  QFile old(folder.filePath(QStringLiteral("prset.dat")));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  ASSERT_EQ(old.write(kCalibration), kCalibration.size());
+  old.close();
+
+  qputenv("WULFF_LATE_FULL_FOLDER", QFileInfo(temporary.path()).canonicalFilePath().toLocal8Bit());
+  const FileSave save = write_prset(folder, kDefaultPrinterSettings);
+  qunsetenv("WULFF_LATE_FULL_FOLDER");
+
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), kCalibration);
+  EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("prset.dat")});
+}
+
 INSTANTIATE_TEST_SUITE_P(On, FullFolder, testing::Values(FullDisk::kTmpfs, FullDisk::kWriteShim),
                          [](const testing::TestParamInfo<FullDisk>& info) {
                            return info.param == FullDisk::kTmpfs ? "Tmpfs" : "WriteShim";
