@@ -13,9 +13,9 @@ WindowDrawingLayer::WindowDrawingLayer(QWidget* window)
   surface_.set_changed_callback([this] { update(); });
 }
 
-void WindowDrawingLayer::resizeEvent(QResizeEvent*) { surface_.set_logical_size(size()); }
-
+// The size and the ratio are those the layer is painted at.
 void WindowDrawingLayer::paintEvent(QPaintEvent*) {
+  surface_.set_logical_size(size());
   surface_.set_device_pixel_ratio(devicePixelRatioF());
   const QImage& drawing = surface_.image();
   if (drawing.isNull()) return;

@@ -15,7 +15,6 @@ class WindowDrawingLayer : public QWidget {
   QtPictureSurface& surface() { return surface_; }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

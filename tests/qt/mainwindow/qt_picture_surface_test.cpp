@@ -13,6 +13,7 @@
 
 #include "mainwindow/picture_box.h"
 #include "mainwindow/stereo_state.h"
+#include "mainwindow/window_drawing_layer.h"
 #include "painter_reference.h"
 #include "wulffnet/draw_wulff_net.h"
 
@@ -296,6 +297,24 @@ TEST(PictureBox, ClsRemovesTheDrawingButKeepsTheBackground) {
   shown = box.grab().toImage();
   EXPECT_EQ(shown.pixel(10, 10), qRgb(255, 0, 0));
   EXPECT_EQ(shown.pixel(300, 100), qRgb(255, 255, 255));
+}
+
+// The window's own drawing takes no pixels until something is drawn, and then as many as the
+// window has, whatever the screen.
+TEST(WindowDrawingLayer, HasNoImageUntilDrawnOnThenTheWindowsSize) {
+  QWidget window;
+  window.resize(300, 200);
+  WindowDrawingLayer layer(&window);
+  layer.grab();
+  EXPECT_TRUE(layer.surface().image().isNull());
+  layer.surface().Line(0, 1500, 9000, 1500);
+  layer.grab();
+  EXPECT_EQ(layer.surface().image().size(), QSize(300, 200));
+  layer.setGeometry(0, 0, 400, 250);  // as the window does when it is resized
+  layer.grab();
+  const QImage& grown = layer.surface().image();
+  EXPECT_EQ(grown.size(), QSize(400, 250));
+  EXPECT_EQ(grown.pixel(350, 100), qRgba(0, 0, 0, 255)) << "the line beyond the old edge";
 }
 
 TEST(PictureBox, MouseDownGivesTheButtonsPositionInTwips) {
