@@ -23,7 +23,7 @@ namespace {
 
 // One primitive as it reached the device: its points in device pixels and its pen width.
 struct Primitive {
-  char kind;  // 'l' lines, 'e' ellipse, 'p' path, 't' text, 'i' image
+  char kind;  // 'l' lines, 'y' polyline, 'g' polygon, 'e' ellipse, 'p' path, 't' text, 'i' image
   std::vector<QPointF> points;
   double pen_width = 0;
   QString text;
@@ -44,6 +44,9 @@ class RecordingEngine : public QPaintEngine {
   }
   void drawLines(const QLineF* lines, int count) override {
     for (int i = 0; i < count; ++i) add('l', {lines[i].p1(), lines[i].p2()});
+  }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    add(mode == PolylineMode ? 'y' : 'g', {points, points + count});
   }
   void drawEllipse(const QRectF& rect) override { add('e', {rect.topLeft(), rect.bottomRight()}); }
   void drawPath(const QPainterPath& path) override {
@@ -170,7 +173,7 @@ TEST(PaintPage, SamePrimitivesOnEveryDeviceDifferingOnlyByResolution) {
   }
 
   const std::vector<Primitive>& reference = on_paper[0];
-  ASSERT_GT(reference.size(), 100u);
+  ASSERT_GT(reference.size(), 30u);  // the net's arcs and joined chains, the heading, the picture
   for (std::size_t d = 1; d < on_paper.size(); ++d) {
     SCOPED_TRACE(cases[d].name);
     ASSERT_EQ(on_paper[d].size(), reference.size());

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <iostream>
+#include <memory>
 #include <ostream>
 
 #include "mainwindow/form1_stereo.h"
@@ -113,34 +114,38 @@ TEST_P(FullFolder, ASaveIsCancelledAndTheOldFileStaysByteForByte) {
   EXPECT_EQ(entries(), QStringList{QStringLiteral("prset.dat")}) << "no temporary file is left";
 }
 
-// The three ways the window writes the file: OK in the settings frame, the frame opened over a
-// missing or broken file, and the net print over a broken file.
+// The three ways the window writes the file: OK in the settings frame, the net print over a
+// broken file, and the frame opened over a missing file. Each runs in a window of its own, since
+// one window tells of the same failure only once.
 TEST_P(FullFolder, TheWindowShowsTheFailureAndNeverLeavesAnEmptyOrChangedFile) {
   fill_after_writing_the_calibration();
   const QString prset = folder.filePath(QStringLiteral("prset.dat"));
-  Form1Stereo form(folder.path());
   QStringList messages;
-  form.set_message_box([&](const QString& text) { messages.push_back(text); });
-  form.set_print_dialog([](QPrinter&) { return false; });
+  const auto new_window = [&] {
+    auto form = std::make_unique<Form1Stereo>(folder.path());
+    form->set_message_box([&](const QString& text) { messages.push_back(text); });
+    form->set_print_dialog([](QPrinter&) { return false; });
+    return form;
+  };
   const auto expect_one_message_naming_the_file = [&] {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.front().contains(prset)) << messages.front().toStdString();
     messages.clear();
   };
 
-  form.プリンターOK->click();
+  new_window()->プリンターOK->click();
   expect_one_message_naming_the_file();
   EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), kCalibration);
 
   ASSERT_TRUE(QFile::resize(prset, 5));  // "4000 ": too few numbers
   RecordingSurface printer;
-  form.print_net_page(printer);
+  new_window()->print_net_page(printer);
   expect_one_message_naming_the_file();
   EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), QByteArray("4000 "));
 
   ASSERT_TRUE(QFile::remove(prset));
   fill();
-  form.印刷設定->click();
+  new_window()->印刷設定->click();
   expect_one_message_naming_the_file();
   EXPECT_TRUE(entries().isEmpty()) << qPrintable(entries().join(' '));
 }
