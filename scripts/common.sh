@@ -1,6 +1,6 @@
 # Shared by start.sh and test.sh: the packages the program needs to build and run.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-cjk
-  qt6-translations-l10n librsvg2-bin)
+  qt6-translations-l10n librsvg2-bin libcups2-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev
   dpkg-dev lintian desktop-file-utils appstream file man-db
   cups cups-daemon cups-client printer-driver-cups-pdf poppler-utils)

@@ -14,6 +14,7 @@
 #include "mainwindow/qt_picture.h"
 #include "mainwindow/stereo_state.h"
 #include "printing/net_page.h"
+#include "printing/print_queue.h"
 #include "printing/printer_settings.h"
 #include "printing/prset_file.h"
 #include "printing/qt_printer_surface.h"
@@ -29,6 +30,8 @@ const QString kPageNotFinished = QStringLiteral("%1への印刷を最後まで�
 const QString kPrinterMissing = QStringLiteral("%1が見つかりません。印刷を中止します。");
 const QString kPrinterLost =
     QStringLiteral("%1が印刷中に見つからなくなりました。ページは印刷されていません。");
+const QString kPrinterRejecting =
+    QStringLiteral("%1は印刷を受け付けていません。印刷を中止します。");
 
 // The output file or the printer, as the messages name it.
 QString print_target(const QPrinter& printer) {
@@ -40,12 +43,11 @@ QString print_target(const QPrinter& printer) {
   return QStringLiteral("プリンター「%1」").arg(printer.printerName());
 }
 
-// A print queue can vanish while the dialog is open or while the page is sent (removed, or its
-// server stopped). Qt then hands the page to nobody and still reports success, so the queue is
-// looked up again before and after the page.
-bool printer_still_there(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat ||
-         !QPrinterInfo::printerInfo(printer.printerName()).isNull();
+// A queue can vanish (removed, or its server stopped) or be told to reject jobs while the dialog
+// is open or while the page is sent; a PDF file has no queue.
+PrintQueueState queue_state(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat ? PrintQueueState::ready
+                                                       : print_queue_state(printer.printerName());
 }
 
 }  // namespace
@@ -149,9 +151,15 @@ void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& prin
   if (!print_dialog_(printer)) return;
 
   const QString target = print_target(printer);
-  if (!printer_still_there(printer)) {
-    message_box_(kPrinterMissing.arg(target));
-    return;
+  switch (queue_state(printer)) {
+    case PrintQueueState::ready:
+      break;
+    case PrintQueueState::missing:
+      message_box_(kPrinterMissing.arg(target));
+      return;
+    case PrintQueueState::rejecting:
+      message_box_(kPrinterRejecting.arg(target));
+      return;
   }
   QtPrinterSurface surface(printer);
   if (!surface.ok()) {
@@ -160,7 +168,7 @@ void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& prin
     print_page(surface);
     if (!surface.ok()) {
       message_box_(kPageNotFinished.arg(target));
-    } else if (!printer_still_there(printer)) {
+    } else if (queue_state(printer) != PrintQueueState::ready) {
       message_box_(kPrinterLost.arg(target));
     }
   }

@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <cctype>
 #include <functional>
@@ -17,78 +14,30 @@
 
 #include "mainwindow/form1_stereo.h"
 #include "mainwindow/stereo_state.h"
+#include "private_cups_server.h"
 
 namespace wulff {
 namespace {
 
 constexpr char kQueue[] = "vanishing";
 
-// A cupsd with its own folders, socket and port, holding one cups-pdf queue. CUPS_SERVER points
-// the program at it; no other CUPS server is used.
-class PrivateCups {
+// The test's own cupsd with one cups-pdf queue; CUPS_SERVER points the program at it and at no
+// other CUPS server.
+class PrivateCups : public PrivateCupsServer {
  public:
   PrivateCups() {
-    const QDir root(folder.path());
-    for (const char* sub : {"spool", "tmp", "cache", "state", "log"}) root.mkpath(sub);
-    socket = root.filePath("cups.sock");
-    write(root.filePath("cupsd.conf"),
-          "Listen " + socket +
-              "\nLogLevel warn\nWebInterface no\nBrowsing no\nDefaultAuthType None\n"
-              "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n</Limit>\n</Policy>\n");
-    write(root.filePath("cups-files.conf"),
-          QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
-                         "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/"
-                         "access_log\nPageLog %1/log/page_log\nServerBin /usr/lib/cups\n"
-                         "DataDir /usr/share/cups\n")
-              .arg(root.path()));
-    cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
-    cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
-                {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
-    cupsd.waitForStarted();
-    for (int i = 0; i < 100 && !QFile::exists(socket); ++i) QThread::msleep(50);
-    qputenv("CUPS_SERVER", socket.toLocal8Bit());
+    if (error().isEmpty()) queue_error_ = add_pdf_queue(kQueue);
+    qputenv("CUPS_SERVER", socket_path().toLocal8Bit());
   }
+  ~PrivateCups() { qunsetenv("CUPS_SERVER"); }
 
-  ~PrivateCups() { stop(); }
-
-  // Empty when it worked, else what went wrong.
-  QString add_queue() const {
-    return run("lpadmin", {"-h", socket, "-p", kQueue, "-v", "cups-pdf:/", "-P",
-                           "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-E"});
-  }
-  QString remove_queue() const { return run("lpadmin", {"-h", socket, "-x", kQueue}); }
-
-  void stop() {
-    if (cupsd.state() == QProcess::NotRunning) return;
-    cupsd.terminate();
-    if (!cupsd.waitForFinished(10000)) cupsd.kill();
-    cupsd.waitForFinished();
-  }
-
-  bool running() const { return cupsd.state() == QProcess::Running && QFile::exists(socket); }
-
-  QString error_log() const {
-    QFile log(QDir(folder.path()).filePath("log/error_log"));
-    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
-  }
+  // Empty when the server and its queue are ready, else why not.
+  QString setup_error() const { return error().isEmpty() ? queue_error_ : error(); }
+  QString remove_queue() const { return run_tool("/usr/sbin/lpadmin", {"-x", kQueue}); }
+  QString reject_jobs() const { return run_tool("/usr/sbin/cupsreject", {kQueue}); }
 
  private:
-  static void write(const QString& path, const QString& text) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
-  }
-
-  static QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000)) return program + " did not finish";
-    if (process.exitCode() != 0) return QString::fromLocal8Bit(process.readAllStandardError());
-    return {};
-  }
-
-  QTemporaryDir folder;
-  QString socket;
-  QProcess cupsd;
+  QString queue_error_;
 };
 
 struct Vanishing {
@@ -110,6 +59,8 @@ const Vanishing kCases[] = {
      [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); }, true},
     {"server stopped while the page is drawn", [](PrivateCups&) {},
      [](PrivateCups& cups) { cups.stop(); }, true},
+    {"queue rejecting jobs", [](PrivateCups& cups) { EXPECT_EQ(cups.reject_jobs(), ""); },
+     [](PrivateCups&) {}, true},
 };
 
 void PrintTo(const Vanishing& vanishing, std::ostream* os) { *os << vanishing.name; }
@@ -118,9 +69,7 @@ class VanishingPrinter : public testing::TestWithParam<Vanishing> {};
 
 TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
   PrivateCups cups;
-  ASSERT_TRUE(cups.running()) << "cupsd did not start (needs cups-daemon): "
-                              << cups.error_log().toStdString();
-  ASSERT_EQ(cups.add_queue(), "");
+  ASSERT_EQ(cups.setup_error(), "");
 
   QTemporaryDir working;
   // A folder named like the settings file makes the page's settings load fail with a message:
@@ -163,9 +112,7 @@ TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
 // without a name.
 TEST(VanishingPrinterInTheDialog, IsReportedAndNothingIsPrinted) {
   PrivateCups cups;
-  ASSERT_TRUE(cups.running()) << "cupsd did not start (needs cups-daemon): "
-                              << cups.error_log().toStdString();
-  ASSERT_EQ(cups.add_queue(), "");
+  ASSERT_EQ(cups.setup_error(), "");
   QTemporaryDir working;
   Form1Stereo form(working.path());
   QStringList messages;

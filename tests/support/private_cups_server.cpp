@@ -32,7 +32,9 @@ PrivateCupsServer::PrivateCupsServer() : folder_(QDir::temp().filePath("wulffnet
   }
 }
 
-PrivateCupsServer::~PrivateCupsServer() {
+PrivateCupsServer::~PrivateCupsServer() { stop(); }
+
+void PrivateCupsServer::stop() {
   if (cupsd_.state() == QProcess::NotRunning) return;
   cupsd_.terminate();
   if (!cupsd_.waitForFinished(10000)) {

@@ -20,6 +20,9 @@ class PrivateCupsServer {
   PrivateCupsServer(const PrivateCupsServer&) = delete;
   PrivateCupsServer& operator=(const PrivateCupsServer&) = delete;
 
+  // Ends the daemon, as a server that stops under a running program does.
+  void stop();
+
   // Empty when the daemon is running; otherwise why it is not, with its log.
   const QString& error() const { return error_; }
   // The value of CUPS_SERVER for clients of this daemon.
