@@ -69,9 +69,16 @@ void BM_NetAtPixelRatio(benchmark::State& bench) {
     benchmark::DoNotOptimize(surface.image().constBits());
   };
   double net_total = 0, one_total = 0, floor_total = 0;
+  bool ratio_first = true;
   for (auto _ : bench) {
-    const double net = cpu_seconds_of([&] { draw_net(at_ratio); });
-    one_total += cpu_seconds_of([&] { draw_net(at_one); });
+    // Whichever of the two runs first after the floor finds a colder cache, by some 6% here,
+    // so they take turns.
+    double net = 0, one = 0;
+    if (ratio_first) net = cpu_seconds_of([&] { draw_net(at_ratio); });
+    one = cpu_seconds_of([&] { draw_net(at_one); });
+    if (!ratio_first) net = cpu_seconds_of([&] { draw_net(at_ratio); });
+    ratio_first = !ratio_first;
+    one_total += one;
     floor_total += cpu_seconds_of([&] {
       floor_image.fill(Qt::transparent);
       draw_batched(floor_image, floor_lines, ratio);

@@ -45,6 +45,11 @@ void HairlinePainter::polyline(const QPolygonF& points) {
 }
 
 void HairlinePainter::arc(QPointF centre, double radius, double start, double span) {
+  polyline(arc_points(centre, radius, start, span));
+}
+
+QPolygonF HairlinePainter::arc_points(QPointF centre, double radius, double start,
+                                      double span) const {
   // As far from the arc in a stroke's width at any resolution: as many chords as at ratio 1.
   const double flatness = kFlatness * std::max(stroke_width_, 1.0);
   const double step = radius > flatness ? 2 * std::acos(1 - flatness / radius) : span;
@@ -63,7 +68,20 @@ void HairlinePainter::arc(QPointF centre, double radius, double start, double sp
     c = next_c;
   }
   points << centre + QPointF(radius * std::cos(start + span), -radius * std::sin(start + span));
-  polyline(points);
+  return points;
+}
+
+double HairlinePainter::segment_length(QPointF from, QPointF to) {
+  const double du = std::abs(to.x() - from.x()), dv = std::abs(to.y() - from.y());
+  const double major = std::max(du, dv), minor = std::min(du, dv);
+  if (major == 0) return 0;
+  const double slope = minor / major;
+  return major * std::sqrt(1 + slope * slope);
+}
+
+double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_from) {
+  segment_in_rows(from, to, distance_at_from, 0, height_);
+  return segment_length(from, to);
 }
 
 // Wu's line, widened: along the major axis each column inks the band the stroke covers across
@@ -71,7 +89,10 @@ void HairlinePainter::arc(QPointF centre, double radius, double start, double sp
 // whatever the slope, as with QPainter's cosmetic pen; wider, it is as tall as the stroke
 // crosses the column, as QPainter's stroker fills it. The columns at the ends count only the
 // part of them the segment covers, so the joints of a polyline are neither doubled nor dropped.
-double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_from) {
+// Every pixel gets the same ink whatever rows are asked for, so a stroke drawn band by band is
+// the stroke drawn whole.
+void HairlinePainter::segment_in_rows(QPointF from, QPointF to, double distance_at_from,
+                                      int first_row, int end_row) {
   // Pixel centres at whole numbers; u runs along the major axis, v across it.
   double u0 = from.x() - 0.5, v0 = from.y() - 0.5, u1 = to.x() - 0.5, v1 = to.y() - 0.5;
   const bool steep = std::abs(v1 - v0) > std::abs(u1 - u0);
@@ -79,38 +100,41 @@ double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_fro
     std::swap(u0, v0);
     std::swap(u1, v1);
   }
-  if (u0 == u1) return 0;  // a point
+  if (u0 == u1) return;  // a point
   const double slope = (v1 - v0) / (u1 - u0);
   const double distance_per_column = std::sqrt(1 + slope * slope);
-  const double length = std::abs(u1 - u0) * distance_per_column;
   const double low = std::min(u0, u1), high = std::max(u0, u1);
   const double band = stroke_width_ > 1 ? stroke_width_ * distance_per_column : 1;
   const double reach = band / 2 + 1;  // how far from the centre line a column may ink
-  // Only the columns where the band is on the image.
-  const int columns = steep ? height_ : width_;
-  const int rows = steep ? width_ : height_;
-  double first = std::max(low, -1.0), last = std::min(high, double(columns));
+  // The asked rows of the image, in the segment's own axes: [column_begin, column_end) x
+  // [row_begin, row_end).
+  const int column_begin = steep ? std::max(first_row, 0) : 0;
+  const int column_end = steep ? std::min(end_row, height_) : width_;
+  const int row_begin = steep ? 0 : std::max(first_row, 0);
+  const int row_end = steep ? width_ : std::min(end_row, height_);
+  // Only the columns where the band is within them.
+  double first = std::max(low, column_begin - 1.0), last = std::min(high, double(column_end));
   if (slope != 0) {
-    const double at_top = u0 + (-reach - v0) / slope;
-    const double at_bottom = u0 + (rows - 1 + reach - v0) / slope;
+    const double at_top = u0 + (row_begin - reach - v0) / slope;
+    const double at_bottom = u0 + (row_end - 1 + reach - v0) / slope;
     first = std::max(first, std::min(at_top, at_bottom));
     last = std::min(last, std::max(at_top, at_bottom));
-  } else if (v0 < -reach || v0 > rows - 1 + reach) {
-    return length;
+  } else if (v0 < row_begin - reach || v0 > row_end - 1 + reach) {
+    return;
   }
-  if (!(first <= last)) return length;  // also when a coordinate is not a number
+  if (!(first <= last)) return;  // also when a coordinate is not a number
 
   // Columns from the one holding `first`; floor by truncation, the values being above -2.
-  const int first_column = std::max(0, static_cast<int>(first + 2.5) - 2);
-  const int last_column = std::min(columns - 1, static_cast<int>(last + 2.5) - 2);
+  const int first_column = std::max(column_begin, static_cast<int>(first + 2.5) - 2);
+  const int last_column = std::min(column_end - 1, static_cast<int>(last + 2.5) - 2);
   // The columns the segment covers whole; only the ends need their share worked out.
   const int inner_first = static_cast<int>(std::ceil(std::max(low, first - 1) + 0.5));
   const int inner_last = static_cast<int>(std::floor(std::min(high, last + 1) - 0.5));
-  // Whether every pixel the band touches in these columns lies on the image, so that no row
+  // Whether every pixel the band touches in these columns lies in the rows, so that no row
   // needs checking.
   const double v_first = v0 + slope * (first_column - u0), v_last = v0 + slope * (last_column - u0);
-  const bool on_image =
-      std::min(v_first, v_last) - reach >= 0 && std::max(v_first, v_last) + reach <= rows - 1;
+  const bool within_rows = std::min(v_first, v_last) - reach >= row_begin &&
+                           std::max(v_first, v_last) + reach <= row_end - 1;
 
   // Locals, not members: the compiler cannot tell the pixels from the painter's own fields and
   // would reload these at every pixel.
@@ -120,19 +144,23 @@ double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_fro
   const qsizetype column_step = steep ? pixels_per_line_ : 1;
   const qsizetype row_step = steep ? 1 : pixels_per_line_;
   // The band's top edge in 1/65536 of a pixel, where row r spans [r, r + 1), offset by whole
-  // pixels so it stays positive on the image.
+  // pixels so it stays positive near the image. It is stepped from the first column on the
+  // image whatever rows are asked for, so that its rounding is the same in every band.
   constexpr long long kOne = 65536;
   const int offset = static_cast<int>(reach) + 2;
   const long long fixed_band = static_cast<long long>(band * kOne + 0.5);
   const long long fixed_slope = static_cast<long long>(slope * kOne);
+  const int anchor = std::max(0, static_cast<int>(std::max(low, -1.0) + 2.5) - 2);
+  const double v_anchor = v0 + slope * (anchor - u0);
   const long long first_top =
-      static_cast<long long>((v_first - band / 2 + 0.5 + offset) * kOne + 0.5);
+      static_cast<long long>((v_anchor - band / 2 + 0.5 + offset) * kOne + 0.5) +
+      (first_column - anchor) * fixed_slope;
 
   // One loop for each kind of band, so the common cases carry no test for it.
   const auto walk = [&](auto one_pixel, auto check_rows) {
     const auto put = [&](int column, int row, uint alpha) {
       if constexpr (check_rows()) {
-        if (row < 0 || row >= rows) return;
+        if (row < row_begin || row >= row_end) return;
       }
       if (alpha == 0) return;
       QRgb& pixel = pixels[column * column_step + row * row_step];
@@ -164,7 +192,14 @@ double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_fro
           continue;
         }
         put(column, row, static_cast<uint>(((kOne - into_row) * total + 0x8000) >> 16));
-        for (int inner = row + 1; inner < last_row; ++inner) put(column, inner, total);
+        if (total == 255 && !check_rows()) {
+          // Rows the band covers whole take the colour as it is, with no blend to select from.
+          for (int inner = row + 1; inner < last_row; ++inner) {
+            pixels[column * column_step + inner * row_step] = colour;
+          }
+        } else {
+          for (int inner = row + 1; inner < last_row; ++inner) put(column, inner, total);
+        }
         const long long into_last = bottom - ((static_cast<long long>(last_row) + offset) << 16);
         put(column, last_row, static_cast<uint>((into_last * total + 0x8000) >> 16));
       }
@@ -173,11 +208,10 @@ double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_fro
   using Yes = std::true_type;
   using No = std::false_type;
   const bool one_pixel = stroke_width_ <= 1;
-  if (one_pixel && on_image) walk(Yes(), No());
-  if (one_pixel && !on_image) walk(Yes(), Yes());
-  if (!one_pixel && on_image) walk(No(), No());
-  if (!one_pixel && !on_image) walk(No(), Yes());
-  return length;
+  if (one_pixel && within_rows) walk(Yes(), No());
+  if (one_pixel && !within_rows) walk(Yes(), Yes());
+  if (!one_pixel && within_rows) walk(No(), No());
+  if (!one_pixel && !within_rows) walk(No(), Yes());
 }
 
 // Dashes sit at the even places of the pattern, gaps at the odd ones.

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRgb>
+#include <algorithm>
+#include <numbers>
 #include <vector>
 
 namespace wulff {
@@ -27,6 +29,15 @@ class HairlinePainter {
   // The arc of radius `radius` about `centre` from `start` through `span` radians, anticlockwise
   // as seen on the image.
   void arc(QPointF centre, double radius, double start, double span);
+  // The chords `arc` draws, as close to the arc as the stroke's width asks.
+  QPolygonF arc_points(QPointF centre, double radius, double start, double span) const;
+  // The part of the segment in rows [first_row, end_row) of the image; `distance_at_from`: how
+  // far along its polyline the segment starts, for the dashes.
+  void segment_in_rows(QPointF from, QPointF to, double distance_at_from, int first_row,
+                       int end_row);
+  static double segment_length(QPointF from, QPointF to);
+  // How far from a segment's centre line, in device pixels, a pixel may get ink.
+  double reach() const { return std::max(stroke_width_, 1.0) * std::numbers::sqrt2 / 2 + 1; }
 
  private:
   // Returns the segment's length.

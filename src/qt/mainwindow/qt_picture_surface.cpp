@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "mainwindow/hairline_strips.h"
 #include "mainwindow/qt_pen.h"
 #include "mainwindow/qt_picture.h"
 #include "mainwindow/twips.h"
@@ -20,20 +21,20 @@ const QTransform kStrokeTransform =
     QTransform::fromTranslate(0.5, 0.5).scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
 const QTransform kAreaTransform = QTransform::fromScale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
 
-QImage transparent_image(qreal device_pixel_ratio, QSize logical_size) {
+// Its pixels are undefined until cleared.
+QImage uncleared_image(qreal device_pixel_ratio, QSize logical_size) {
   QImage image(std::ceil(logical_size.width() * device_pixel_ratio),
                std::ceil(logical_size.height() * device_pixel_ratio),
                QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(device_pixel_ratio);
   image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
   image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
-  image.fill(Qt::transparent);
   return image;
 }
 
 // Font metrics as on the image, whose resolution is 96 dpi whatever its ratio.
 const QPaintDevice* metrics_device() {
-  static const QImage device = transparent_image(1, QSize(1, 1));
+  static const QImage device = uncleared_image(1, QSize(1, 1));
   return &device;
 }
 
@@ -53,14 +54,23 @@ QtPictureSurface::QtPictureSurface(qreal device_pixel_ratio, QSize logical_size)
 const QImage& QtPictureSurface::image() {
   flush_line();
   change_reported_ = false;
+  if (image_.isNull() && drawing_.empty()) return image_;
+  bool clear = image_stale_;
   if (image_.isNull()) {
-    if (drawing_.empty()) return image_;
-    image_ = transparent_image(device_pixel_ratio_, logical_size_);
-  } else if (image_stale_) {
-    image_.fill(Qt::transparent);
+    image_ = uncleared_image(device_pixel_ratio_, logical_size_);
+    clear = true;
   }
   image_stale_ = false;
-  for (; rendered_ < drawing_.size(); ++rendered_) render(drawing_[rendered_]);
+  while (rendered_ < drawing_.size()) {
+    if (is_thin(drawing_[rendered_])) {
+      render_thin_run(clear);
+    } else {
+      if (clear) image_.fill(Qt::transparent);
+      render(drawing_[rendered_++]);
+    }
+    clear = false;
+  }
+  if (clear) image_.fill(Qt::transparent);
   if (painter_.isActive()) painter_.end();
   return image_;
 }
@@ -176,38 +186,48 @@ void QtPictureSurface::render(const Figure& figure) {
 }
 
 // Strokes one logical pixel wide are the thin lines HairlinePainter draws, at any ratio.
-void QtPictureSurface::render(const Polyline& line) {
-  if (line.pen.width != 1) {
-    painter_with(line.pen).drawPolyline(line.points);
-    return;
+bool QtPictureSurface::is_thin(const Figure& figure) {
+  if (const auto* line = std::get_if<Polyline>(&figure)) return line->pen.width == 1;
+  if (const auto* round = std::get_if<Round>(&figure)) return round->pen.width == 1;
+  return false;
+}
+
+// The thin figures from rendered_ up to the next other one, drawn together.
+void QtPictureSurface::render_thin_run(bool clear) {
+  if (painter_.isActive()) painter_.end();  // the painter may hold pixels back
+  const QTransform to_device = twips_to_device();
+  HairlineStrips strips(image_);
+  for (; rendered_ < drawing_.size() && is_thin(drawing_[rendered_]); ++rendered_) {
+    const Figure& figure = drawing_[rendered_];
+    if (const auto* line = std::get_if<Polyline>(&figure)) {
+      strips.add_polyline(palette_color(line->pen.color).rgb(), device_pixel_ratio_,
+                          qt_pen(line->pen).dashPattern(), to_device.map(line->points));
+    } else {
+      const Round& round = std::get<Round>(figure);
+      strips.add_arc(palette_color(round.pen.color).rgb(), device_pixel_ratio_,
+                     qt_pen(round.pen).dashPattern(), to_device.map(round.centre),
+                     round.radius * to_device.m11(), round.start, round.span);
+    }
   }
-  thin_painter(line.pen).polyline(twips_to_device().map(line.points));
+  strips.draw(clear);
+}
+
+void QtPictureSurface::render(const Polyline& line) {
+  painter_with(line.pen).drawPolyline(line.points);
 }
 
 void QtPictureSurface::render(const Round& round) {
-  if (round.pen.width != 1) {
-    QPainter& p = painter_with(round.pen);
-    if (round.whole) {
-      p.drawEllipse(round.centre, round.radius, round.radius);
-    } else {
-      p.drawPath(anticlockwise_arc(round.centre.x(), round.centre.y(), round.radius, round.start,
-                                   round.start + round.span));
-    }
-    return;
+  QPainter& p = painter_with(round.pen);
+  if (round.whole) {
+    p.drawEllipse(round.centre, round.radius, round.radius);
+  } else {
+    p.drawPath(anticlockwise_arc(round.centre.x(), round.centre.y(), round.radius, round.start,
+                                 round.start + round.span));
   }
-  const QTransform to_device = twips_to_device();
-  thin_painter(round.pen).arc(to_device.map(round.centre), round.radius * to_device.m11(),
-                              round.start, round.span);
 }
 
 QTransform QtPictureSurface::twips_to_device() const {
   return kStrokeTransform * QTransform::fromScale(device_pixel_ratio_, device_pixel_ratio_);
-}
-
-HairlinePainter QtPictureSurface::thin_painter(const Pen& pen) {
-  if (painter_.isActive()) painter_.end();  // the painter may hold pixels back
-  return HairlinePainter(image_, palette_color(pen.color).rgb(), device_pixel_ratio_,
-                         qt_pen(pen).dashPattern());
 }
 
 void QtPictureSurface::render(const Text& text) {

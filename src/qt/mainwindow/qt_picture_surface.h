@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "mainwindow/drawing_surface.h"
-#include "mainwindow/hairline_painter.h"
 
 namespace wulff {
 
@@ -26,7 +25,7 @@ inline constexpr QSize kPictureStereoPixels{617, 553};
 // image exists only once something has been drawn, and a new ratio or size renders the same
 // drawing afresh, sharp at the new resolution. Lines that join end to start are collected into
 // one polyline, which keeps dash patterns running along a chain. Strokes one logical pixel wide
-// go to a HairlinePainter at any ratio, the rest to QPainter.
+// go to HairlineStrips at any ratio, the rest to QPainter.
 class QtPictureSurface : public DrawingSurface {
  public:
   explicit QtPictureSurface(qreal device_pixel_ratio, QSize logical_size = kPictureStereoPixels);
@@ -88,14 +87,14 @@ class QtPictureSurface : public DrawingSurface {
   void report_change();
 
   // Rendering into image_.
+  static bool is_thin(const Figure& figure);
+  void render_thin_run(bool clear);
   void render(const Figure& figure);
   void render(const Polyline& line);
   void render(const Round& round);
   void render(const Text& text);
   void render(const Placed& placed);
-  QTransform twips_to_device() const;  // for strokes
-  // For strokes one logical pixel wide, with the painter closed.
-  HairlinePainter thin_painter(const Pen& pen);
+  QTransform twips_to_device() const;  // for thin strokes
   QPainter& painter_with(const Pen& pen);
   QPainter& open_painter();
 
