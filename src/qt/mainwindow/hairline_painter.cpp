@@ -5,8 +5,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "mainwindow/four_pixel_blend.h"
+
 namespace wulff {
 namespace {
+
+// The shapes of band the column walk is compiled for: one pixel tall, up to three pixels (blended
+// as four at once), and any.
+enum class Band { kOnePixel, kFourPixels, kAnyRows };
 
 constexpr double kFlatness = 0.1;       // stroke widths an arc's chord may stray from the arc
 constexpr double kMaxChords = 1 << 16;  // for radii far beyond any picture
@@ -141,6 +147,9 @@ void HairlinePainter::segment_in_rows(QPointF from, QPointF to, double distance_
   QRgb* const pixels = pixels_;
   const QRgb colour = colour_;
   const bool dashed = !dash_ends_.empty();
+#if defined(__SSE2__)
+  const FourPixelBlend blend_four(colour);
+#endif
   const qsizetype column_step = steep ? pixels_per_line_ : 1;
   const qsizetype row_step = steep ? 1 : pixels_per_line_;
   // The band's top edge in 1/65536 of a pixel, where row r spans [r, r + 1), offset by whole
@@ -157,7 +166,7 @@ void HairlinePainter::segment_in_rows(QPointF from, QPointF to, double distance_
       (first_column - anchor) * fixed_slope;
 
   // One loop for each kind of band, so the common cases carry no test for it.
-  const auto walk = [&](auto one_pixel, auto check_rows) {
+  const auto walk = [&](auto kind, auto check_rows) {
     const auto put = [&](int column, int row, uint alpha) {
       if constexpr (check_rows()) {
         if (row < row_begin || row >= row_end) return;
@@ -180,10 +189,28 @@ void HairlinePainter::segment_in_rows(QPointF from, QPointF to, double distance_
       }
       const int row = static_cast<int>(top >> 16) - offset;
       const long long into_row = top & (kOne - 1);
-      if constexpr (one_pixel()) {
+      if constexpr (kind() == Band::kOnePixel) {
         const uint below = static_cast<uint>((into_row * total + 0x8000) >> 16);
         put(column, row, total - below);
         put(column, row + 1, below);
+#if defined(__SSE2__)
+      } else if constexpr (kind() == Band::kFourPixels) {
+        // The four pixels from the band's first, whatever part of each it covers.
+        const auto share = [total](long long covered) {
+          return static_cast<int>((covered * total + 0x8000) >> 16);
+        };
+        const long long end = into_row + fixed_band;
+        const int a0 = share(std::min(end, kOne) - into_row);
+        const int a1 = share(std::clamp(end - kOne, 0LL, kOne));
+        const int a2 = share(std::clamp(end - 2 * kOne, 0LL, kOne));
+        const int a3 = share(std::max(end - 3 * kOne, 0LL));
+        QRgb* const first = pixels + column * column_step + row * row_step;
+        if (steep) {
+          blend_four(first, a0, a1, a2, a3);
+        } else {
+          blend_four(first, row_step, a0, a1, a2, a3);
+        }
+#endif
       } else {
         const long long bottom = top + fixed_band;
         const int last_row = static_cast<int>((bottom - 1) >> 16) - offset;
@@ -207,11 +234,25 @@ void HairlinePainter::segment_in_rows(QPointF from, QPointF to, double distance_
   };
   using Yes = std::true_type;
   using No = std::false_type;
-  const bool one_pixel = stroke_width_ <= 1;
-  if (one_pixel && within_rows) walk(Yes(), No());
-  if (one_pixel && !within_rows) walk(Yes(), Yes());
-  if (!one_pixel && within_rows) walk(No(), No());
-  if (!one_pixel && !within_rows) walk(No(), Yes());
+  using OnePixel = std::integral_constant<Band, Band::kOnePixel>;
+  using AnyRows = std::integral_constant<Band, Band::kAnyRows>;
+  if (stroke_width_ <= 1) {
+    if (within_rows) walk(OnePixel(), No());
+    if (!within_rows) walk(OnePixel(), Yes());
+    return;
+  }
+#if defined(__SSE2__)
+  // A band of up to three pixels lies within four pixels from its first: blended at once, when
+  // all four lie within the rows asked for.
+  const bool four_within = std::min(v_first, v_last) - band / 2 - 0.5 >= row_begin &&
+                           std::max(v_first, v_last) - band / 2 + 4.5 <= row_end;
+  if (fixed_band <= 3 * kOne && four_within) {
+    walk(std::integral_constant<Band, Band::kFourPixels>(), No());
+    return;
+  }
+#endif
+  if (within_rows) walk(AnyRows(), No());
+  if (!within_rows) walk(AnyRows(), Yes());
 }
 
 // Dashes sit at the even places of the pattern, gaps at the odd ones.

@@ -8,8 +8,9 @@
 namespace wulff {
 namespace {
 
-// A band of rows fits in a core's second-level cache with room to spare for the strokes.
-constexpr qsizetype kBandBytes = 256 * 1024;
+// A band of rows about as large as a core's second-level cache: smaller bands draw no faster here
+// and set up the segments that cross them more often.
+constexpr qsizetype kBandBytes = 512 * 1024;
 
 }  // namespace
 
