@@ -52,12 +52,12 @@ void report_to_parent(const std::string& line) {
   std::fflush(stdout);
 }
 
-double peak_resident_mib() {
+double process_status_mib(const std::string& key) {
   std::ifstream status("/proc/self/status");
-  std::string key;
+  std::string name;
   double kib = 0;
-  while (status >> key) {
-    if (key == "VmHWM:") {
+  while (status >> name) {
+    if (name == key + ":") {
       status >> kib;
       break;
     }

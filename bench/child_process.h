@@ -19,7 +19,8 @@ std::optional<ChildReport> run_this_program(const std::vector<std::string>& args
 // Writes `line` and a line end to stdout at once, for the parent to read.
 void report_to_parent(const std::string& line);
 
-// The peak resident memory of this process (VmHWM of /proc/self/status), in MiB.
-double peak_resident_mib();
+// A memory figure of this process from /proc/self/status, in MiB: "VmHWM" is the peak resident
+// memory, "RssAnon" and "RssFile" the anonymous and the file-backed part of it now.
+double process_status_mib(const std::string& key);
 
 }  // namespace wulff

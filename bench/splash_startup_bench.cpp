@@ -3,7 +3,9 @@
 // environment; offscreen when none is named):
 // - the time from process start until the splash picture (or the bare window) has been painted;
 // - the peak resident memory (VmHWM) once the main layout (or the bare window of the main
-//   layout's size) has been painted, and a second later.
+//   layout's size) has been painted, and a second later; with the resident memory at the first
+//   moment split into its anonymous part (heap and other private memory) and its file-backed part
+//   (pages of libraries and fonts mapped in).
 // The two kinds of child alternate within each iteration, so both see the same machine load.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "child_process.h"
@@ -62,12 +65,20 @@ void report_and_quit(const std::string& value) {
   QCoreApplication::exit(0);
 }
 
-// The peak now and after a second more in the event loop, when what the window does once it
-// has appeared has run as well.
+// "<peak> <peak a second later> <anonymous> <file-backed> ": the peak now and after a second
+// more in the event loop, when what the window does once it has appeared has run as well, and
+// the split of the resident memory now.
 void report_peak_memory() {
-  const double shown = peak_resident_mib();
-  QTimer::singleShot(kIdleMs, [shown] {
-    report_and_quit(std::to_string(shown) + " " + std::to_string(peak_resident_mib()));
+  std::string figures;
+  for (const char* key : {"VmHWM", "RssAnon", "RssFile"}) {
+    figures += std::to_string(process_status_mib(key)) + " ";
+  }
+  QTimer::singleShot(kIdleMs, [figures] {
+    std::istringstream shown(figures);
+    double peak = 0, anon = 0, file = 0;
+    shown >> peak >> anon >> file;
+    report_and_quit(std::to_string(peak) + " " + std::to_string(process_status_mib("VmHWM")) + " " +
+                    std::to_string(anon) + " " + std::to_string(file));
   });
 }
 
@@ -133,24 +144,42 @@ void BM_StartToSplashPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToSplashPainted)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_PeakMemoryAfterMainWindow(benchmark::State& state) {
-  double real_mib = 0, bare_mib = 0, real_idle_mib = 0, bare_idle_mib = 0;
+// The figures of a memory child's line, in the order report_peak_memory writes them.
+struct MemoryFigures {
+  double peak = 0, peak_after_1s = 0, anon = 0, file = 0;
   std::string screen;
+};
+
+MemoryFigures read_memory_figures(const std::string& line) {
+  MemoryFigures figures;
+  std::istringstream words(line);
+  words >> figures.peak >> figures.peak_after_1s >> figures.anon >> figures.file >> std::ws;
+  std::getline(words, figures.screen);
+  return figures;
+}
+
+void BM_PeakMemoryAfterMainWindow(benchmark::State& state) {
+  MemoryFigures real_total, over_bare;
   for (auto _ : state) {
-    ChildReport real, bare;
-    if (!run_pair(state, "memory", real, bare)) break;
-    real_mib += std::stod(real.line);
-    bare_mib += std::stod(bare.line);
-    real_idle_mib += std::stod(after_first_word(real.line));
-    bare_idle_mib += std::stod(after_first_word(bare.line));
-    screen = after_first_word(after_first_word(real.line));
+    ChildReport real_report, bare_report;
+    if (!run_pair(state, "memory", real_report, bare_report)) break;
+    const MemoryFigures real = read_memory_figures(real_report.line);
+    const MemoryFigures bare = read_memory_figures(bare_report.line);
+    real_total.peak += real.peak;
+    over_bare.peak += real.peak - bare.peak;
+    over_bare.peak_after_1s += real.peak_after_1s - bare.peak_after_1s;
+    over_bare.anon += real.anon - bare.anon;
+    over_bare.file += real.file - bare.file;
+    real_total.screen = real.screen;
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["peak_MiB"] = real_mib / n;
-  state.counters["bare_MiB"] = bare_mib / n;
-  state.counters["over_bare_MiB"] = (real_mib - bare_mib) / n;
-  state.counters["over_bare_after_1s_MiB"] = (real_idle_mib - bare_idle_mib) / n;
-  state.SetLabel(screen);
+  state.counters["peak_MiB"] = real_total.peak / n;
+  state.counters["bare_MiB"] = (real_total.peak - over_bare.peak) / n;
+  state.counters["over_bare_MiB"] = over_bare.peak / n;
+  state.counters["over_bare_after_1s_MiB"] = over_bare.peak_after_1s / n;
+  state.counters["over_bare_anon_MiB"] = over_bare.anon / n;
+  state.counters["over_bare_file_MiB"] = over_bare.file / n;
+  state.SetLabel(real_total.screen);
 }
 BENCHMARK(BM_PeakMemoryAfterMainWindow)->Iterations(3)->Unit(benchmark::kMillisecond);
 

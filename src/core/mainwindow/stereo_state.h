@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "mainwindow/array_on_first_use.h"
+
 namespace wulff {
 
 class DrawingSurface;
@@ -15,10 +17,11 @@ inline constexpr int kDrSelRows = 51;  // row 0: direction index, 1: nearest zon
 inline constexpr int kDrSelEntries = 501;  // entries 0..500
 
 template <typename T>
-using Table = std::array<T, kTableSlots>;
+using Table = ArrayOnFirstUse<T, kTableSlots>;
 
 // The whole state of the main window. Every procedure reads and writes it directly; the values
-// below are the defaults set when the window loads. Large: keep it on the heap.
+// below are the defaults set when the window loads. The pole and direction tables take their
+// memory once a calculation first fills them.
 struct StereoState {
   // Lattice (cubic, edge 1) and projection direction h k l.
   double at = 1, bt = 1, ct = 1;
@@ -60,17 +63,17 @@ struct StereoState {
   int fWulff = 0;
 
   // Plane-pole table.
-  Table<double> pl_prj_z{}, pl_prj_y{};
-  Table<int> pl_h{}, pl_k{}, pl_l{};
-  Table<double> pl_gx{}, pl_gy{}, pl_gz{};
+  Table<double> pl_prj_z, pl_prj_y;
+  Table<int> pl_h, pl_k, pl_l;
+  Table<double> pl_gx, pl_gy, pl_gz;
   int pl_n = 0;
   // Direction table.
-  Table<double> dr_prj_z{}, dr_prj_y{};
-  Table<int> dr_u{}, dr_v{}, dr_w{};
-  Table<double> dr_rx{}, dr_ry{}, dr_rz{};
+  Table<double> dr_prj_z, dr_prj_y;
+  Table<int> dr_u, dr_v, dr_w;
+  Table<double> dr_rx, dr_ry, dr_rz;
   int dr_n = 0;
   // Low-index directions: dr_sel[row][entry].
-  std::array<std::array<int, kDrSelEntries>, kDrSelRows> dr_sel{};
+  ArrayOnFirstUse<std::array<int, kDrSelEntries>, kDrSelRows> dr_sel;
   int dr_sel_n = 0;
   std::array<int, 4> ijk_work{};
 
@@ -94,6 +97,8 @@ struct StereoState {
   // Printer settings, twips.
   double Limit_r = 15000;  // device radius from which a circle is drawn as a chain of lines
   double pr_cnt_x = 5700, pr_cnt_y = 7000;
+
+  bool operator==(const StereoState&) const = default;
 };
 
 }  // namespace wulff

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -63,10 +64,15 @@ QPlainTextEdit* multi_line_box(QWidget* parent) {
 }
 
 // The splash comes at the label's size for ratio 1 and for ratio 2, so it is decoded once at
-// about the size shown instead of decoded large and scaled down.
+// about the size shown instead of decoded large and scaled down. It is read as the PNG it is, so
+// no image plugin is loaded to guess its format, and it does not go through the pixmap cache,
+// which would keep a copy after the label has let it go.
 QPixmap splash_picture(qreal device_pixel_ratio) {
-  return QPixmap(device_pixel_ratio > 1 ? QStringLiteral(":/wulffnet/splash@2x.png")
-                                        : QStringLiteral(":/wulffnet/splash.png"));
+  QImageReader reader(device_pixel_ratio > 1 ? QStringLiteral(":/wulffnet/splash@2x.png")
+                                             : QStringLiteral(":/wulffnet/splash.png"),
+                      "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 QGroupBox* frame(QWidget* parent, const QString& caption) { return new QGroupBox(caption, parent); }

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "recorded_stereo.h"
@@ -16,8 +14,6 @@ namespace {
 
 using Kind = RecordingSurface::Kind;
 using Call = RecordingSurface::Call;
-
-static_assert(std::is_trivially_copyable_v<StereoState>);
 
 class Recalculation : public testing::Test {
  protected:
@@ -95,12 +91,34 @@ TEST_F(Recalculation, ZeroDirectionChangesNeitherPictureNorState) {
     f.kt = 0;
     f.lt = 0;
     fresh.picture.forget();
-    std::vector<unsigned char> before(sizeof(StereoState));
-    std::memcpy(before.data(), &f, sizeof(StereoState));
+    const StereoState before = f;
     EXPECT_FALSE(calc_and_draw(f));
-    EXPECT_EQ(std::memcmp(before.data(), &f, sizeof(StereoState)), 0);
+    EXPECT_TRUE(f == before);
+    EXPECT_EQ(f.pl_h.allocated(), calculated_before) << "no table is filled";
     EXPECT_TRUE(fresh.picture.calls().empty());
   }
+}
+
+// The pole and direction tables take memory only once a calculation fills them; copies and
+// comparisons go by the values they hold.
+TEST_F(Recalculation, TablesTakeMemoryOnlyOnceACalculationFillsThem) {
+  EXPECT_FALSE(s.pl_prj_z.allocated());
+  EXPECT_FALSE(s.dr_rx.allocated());
+  EXPECT_FALSE(s.dr_sel.allocated());
+  const StereoState unused = s;
+  EXPECT_EQ(s.pl_h[kTableLimit], 0) << "a table reads zero until written";
+  EXPECT_TRUE(s == unused) << "zeros compare equal to a table never used";
+
+  ASSERT_TRUE(calc_and_draw(s));
+  EXPECT_TRUE(s.pl_prj_z.allocated());
+  EXPECT_TRUE(s.dr_rx.allocated());
+  EXPECT_TRUE(s.dr_sel.allocated());
+  ASSERT_GT(s.pl_n, 0);
+  StereoState copy = s;
+  EXPECT_TRUE(copy == s);
+  copy.pl_prj_z[0] += 1;
+  EXPECT_NE(copy.pl_prj_z[0], s.pl_prj_z[0]) << "the copy holds values of its own";
+  EXPECT_FALSE(copy == s);
 }
 
 TEST_F(Recalculation, DirectionWithoutAUsableLengthIsRefused) {

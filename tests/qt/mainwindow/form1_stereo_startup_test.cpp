@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +61,17 @@ TEST_F(Form1StereoTest, SplashShowsThePictureInAFixedSmallWindowUntilTheTimerFir
   EXPECT_FALSE(f.Image1->pixmap().isNull());
   EXPECT_TRUE(f.Timer1->isActive());
   EXPECT_EQ(f.Timer1->interval(), 1000);
+}
+
+// The splash at the screen's ratio, held by its label alone: once the main layout shows, no
+// copy of it (such as one in the pixmap cache) stays in memory.
+TEST_F(Form1StereoTest, SplashPictureIsFreedWithTheMainLayout) {
+  QPixmap splash = form.Image1->pixmap();
+  ASSERT_FALSE(splash.isNull());
+  EXPECT_EQ(splash.size(), QSize(313, 267)) << "the picture for ratio 1, at the label's size";
+  show_main_window();
+  EXPECT_TRUE(form.Image1->pixmap().isNull());
+  EXPECT_TRUE(splash.isDetached()) << "another copy of the splash is still held";
 }
 
 TEST_F(Form1StereoTest, TimerLaysOutTheMainWindowOnce) {
