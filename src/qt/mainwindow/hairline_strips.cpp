@@ -11,6 +11,8 @@ namespace {
 // A band of rows about as large as a core's second-level cache: smaller bands draw no faster here
 // and set up the segments that cross them more often.
 constexpr qsizetype kBandBytes = 512 * 1024;
+// Fewer segments than this touch too little of the image to pay for sorting them into bands.
+constexpr qsizetype kFewSegments = 256;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ HairlineStrips::HairlineStrips(QImage& image) : image_(image) {}
 void HairlineStrips::add_polyline(QRgb colour, double width, const QList<qreal>& dash_pattern,
                                   QPolygonF points) {
   if (points.size() < 2) return;
+  segments_ += points.size() - 1;
   strokes_.push_back({HairlinePainter(image_, colour, width, dash_pattern), std::move(points)});
 }
 
@@ -26,10 +29,15 @@ void HairlineStrips::add_arc(QRgb colour, double width, const QList<qreal>& dash
                              QPointF centre, double radius, double start, double span) {
   HairlinePainter painter(image_, colour, width, dash_pattern);
   QPolygonF points = painter.arc_points(centre, radius, start, span);
+  segments_ += points.size() - 1;
   strokes_.push_back({std::move(painter), std::move(points)});
 }
 
 void HairlineStrips::draw(bool clear) {
+  if (!clear && segments_ < kFewSegments) {
+    for (Stroke& stroke : strokes_) stroke.painter.polyline(stroke.points);
+    return;
+  }
   const int height = image_.height();
   const int band_rows = static_cast<int>(
       std::max<qsizetype>(1, kBandBytes / std::max<qsizetype>(image_.bytesPerLine(), 1)));

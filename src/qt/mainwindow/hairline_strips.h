@@ -39,6 +39,7 @@ class HairlineStrips {
 
   QImage& image_;
   std::vector<Stroke> strokes_;
+  qsizetype segments_ = 0;
 };
 
 }  // namespace wulff

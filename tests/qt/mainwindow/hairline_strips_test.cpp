@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPen>
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -28,6 +29,9 @@ TEST(HairlineStrips, DrawsWhatThePainterDrawsStrokeByStroke) {
   const QPolygonF zigzag{{10.2, 30.7}, {600.9, 200.1}, {700.4, 20.3}, {1500.6, 230.8}};
   const QPolygonF steep{{50.7, 239.9}, {45.5, 0.2}};
   const QPolygonF far_off{{-5000, 100.5}, {5000, 120.5}};
+  // Enough segments that they are sorted into bands.
+  QPolygonF wave;
+  for (int i = 0; i <= 400; ++i) wave << QPointF(5 * i + 0.3, 120 + 110 * std::sin(i * 0.05));
   for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
     for (const bool clear : {false, true}) {
       SCOPED_TRACE("ratio " + std::to_string(ratio) + (clear ? ", cleared" : ", over red"));
@@ -38,6 +42,8 @@ TEST(HairlineStrips, DrawsWhatThePainterDrawsStrokeByStroke) {
           .polyline(scale.map(zigzag));
       HairlinePainter(whole, qRgb(0, 0, 0), ratio, {}).polyline(scale.map(steep));
       HairlinePainter(whole, qRgb(9, 9, 9), ratio, {}).polyline(scale.map(far_off));
+      HairlinePainter(whole, qRgb(90, 0, 90), ratio, dashes(Qt::DashLine))
+          .polyline(scale.map(wave));
       HairlinePainter(whole, qRgb(0, 0, 255), ratio, dashes(Qt::DotLine))
           .arc(QPointF(900.5, 120.5) * ratio, 110 * ratio, 0.3, 1.9 * kPi);
 
@@ -48,6 +54,7 @@ TEST(HairlineStrips, DrawsWhatThePainterDrawsStrokeByStroke) {
       strips.add_polyline(qRgb(0, 128, 0), ratio, dashes(Qt::DashDotLine), scale.map(zigzag));
       strips.add_polyline(qRgb(0, 0, 0), ratio, {}, scale.map(steep));
       strips.add_polyline(qRgb(9, 9, 9), ratio, {}, scale.map(far_off));
+      strips.add_polyline(qRgb(90, 0, 90), ratio, dashes(Qt::DashLine), scale.map(wave));
       strips.add_arc(qRgb(0, 0, 255), ratio, dashes(Qt::DotLine), QPointF(900.5, 120.5) * ratio,
                      110 * ratio, 0.3, 1.9 * kPi);
       strips.draw(clear);
