@@ -1,7 +1,6 @@
 #include "mainwindow/hairline_strips.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <utility>
 

@@ -11,10 +11,10 @@
 namespace wulff {
 
 // Thin strokes drawn band by band down the image instead of stroke by stroke. A net's curves
-// run across the whole picture, which at high device pixel ratios is several megabytes: stroke
-// by stroke nearly every pixel blended is a cache miss, while a band of rows stays in the cache
-// for all the strokes that cross it, and is cleared just before they are drawn. The pixels are
-// those of drawing each stroke whole, in the order added.
+// run across the whole picture, which at high device pixel ratios is several megabytes: drawn
+// stroke by stroke, its lines come from memory again for each stroke, while a band of rows stays
+// in the cache for all the strokes that cross it, and is cleared just before they are drawn.
+// The pixels are those of drawing each stroke whole, in the order added.
 class HairlineStrips {
  public:
   explicit HairlineStrips(QImage& image);
