@@ -25,7 +25,6 @@ class ArrayOnFirstUse {
 
   T& operator[](std::size_t i) { return storage()[i]; }
   const T& operator[](std::size_t i) const { return storage()[i]; }
-  static constexpr std::size_t size() { return N; }
   bool allocated() const { return slots_ != nullptr; }
 
   friend bool operator==(const ArrayOnFirstUse& a, const ArrayOnFirstUse& b) {

@@ -50,10 +50,6 @@ void HairlinePainter::polyline(const QPolygonF& points) {
   }
 }
 
-void HairlinePainter::arc(QPointF centre, double radius, double start, double span) {
-  polyline(arc_points(centre, radius, start, span));
-}
-
 QPolygonF HairlinePainter::arc_points(QPointF centre, double radius, double start,
                                       double span) const {
   // As far from the arc in a stroke's width at any resolution: as many chords as at ratio 1.

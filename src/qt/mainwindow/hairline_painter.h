@@ -26,10 +26,8 @@ class HairlinePainter {
 
   // Joined segments through `points`.
   void polyline(const QPolygonF& points);
-  // The arc of radius `radius` about `centre` from `start` through `span` radians, anticlockwise
-  // as seen on the image.
-  void arc(QPointF centre, double radius, double start, double span);
-  // The chords `arc` draws, as close to the arc as the stroke's width asks.
+  // Chords along the arc of radius `radius` about `centre` from `start` through `span` radians,
+  // anticlockwise as seen on the image, as close to it as the stroke's width asks.
   QPolygonF arc_points(QPointF centre, double radius, double start, double span) const;
   // The part of the segment in rows [first_row, end_row) of the image; `distance_at_from`: how
   // far along its polyline the segment starts, for the dashes.

@@ -73,11 +73,13 @@ TEST(HairlinePainter, MatchesQPaintersPenAtEachPixelRatio) {
        [](HairlinePainter& p, double s) { p.polyline(scaled(zigzag(), s)); },
        [](QPainter& p) { p.drawPolyline(zigzag()); }},
       {"whole circle", Qt::SolidLine,
-       [](HairlinePainter& p, double s) { p.arc(QPointF(100.5, 100.5) * s, 60 * s, 0, 2 * kPi); },
+       [](HairlinePainter& p, double s) {
+         p.polyline(p.arc_points(QPointF(100.5, 100.5) * s, 60 * s, 0, 2 * kPi));
+       },
        [](QPainter& p) { p.drawEllipse(QPointF(100.5, 100.5), 60, 60); }},
       {"arc across zero", Qt::SolidLine,
        [](HairlinePainter& p, double s) {
-         p.arc(QPointF(100, 100) * s, 80 * s, 7 * kPi / 4, 3 * kPi / 4);
+         p.polyline(p.arc_points(QPointF(100, 100) * s, 80 * s, 7 * kPi / 4, 3 * kPi / 4));
        },
        [](QPainter& p) {
          p.drawPath(arc_path({100, 100}, 80, 7 * kPi / 4, 3 * kPi / 4));

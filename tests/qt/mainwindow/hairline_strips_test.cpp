@@ -44,8 +44,9 @@ TEST(HairlineStrips, DrawsWhatThePainterDrawsStrokeByStroke) {
       HairlinePainter(whole, qRgb(9, 9, 9), ratio, {}).polyline(scale.map(far_off));
       HairlinePainter(whole, qRgb(90, 0, 90), ratio, dashes(Qt::DashLine))
           .polyline(scale.map(wave));
-      HairlinePainter(whole, qRgb(0, 0, 255), ratio, dashes(Qt::DotLine))
-          .arc(QPointF(900.5, 120.5) * ratio, 110 * ratio, 0.3, 1.9 * kPi);
+      HairlinePainter dotted(whole, qRgb(0, 0, 255), ratio, dashes(Qt::DotLine));
+      dotted.polyline(
+          dotted.arc_points(QPointF(900.5, 120.5) * ratio, 110 * ratio, 0.3, 1.9 * kPi));
 
       // Garbage where the bands are to be cleared: clearing is the strips' job.
       QImage banded = filled(ratio, clear ? qRgb(1, 2, 3) : qRgb(255, 0, 0));
