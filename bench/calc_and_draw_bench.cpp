@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "mainwindow/qt_picture_surface.h"
-#include "mainwindow/recalculation.h"
-#include "mainwindow/stereo_state.h"
-#include "recording_surface.h"
+#include "core/base/stereo_state.h"
+#include "core/mainwindow/recalculation.h"
+#include "qt/render/qt_picture_surface.h"
+#include "support/recording_surface.h"
 
 namespace wulff {
 namespace {

@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "child_process.h"
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/qt_pen.h"
-#include "mainwindow/qt_picture.h"
-#include "mainwindow/stereo_state.h"
-#include "printing/net_page.h"
-#include "printing/qt_printer_surface.h"
-#include "recording_surface.h"
+#include "core/base/stereo_state.h"
+#include "core/printing/net_page.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/render/qt_pen.h"
+#include "qt/render/qt_picture.h"
+#include "qt/render/qt_printer_surface.h"
+#include "support/recording_surface.h"
 #include "thread_cpu_time.h"
 
 namespace wulff {

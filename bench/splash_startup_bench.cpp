@@ -22,9 +22,9 @@
 #include <string>
 
 #include "child_process.h"
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/picture_box.h"
-#include "mainwindow/twips.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/render/twips.h"
+#include "qt/widgets/picture_box.h"
 
 namespace wulff {
 namespace {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "mainwindow/qt_picture_surface.h"
-#include "mainwindow/stereo_state.h"
-#include "painter_reference.h"
-#include "recording_surface.h"
+#include "core/base/stereo_state.h"
+#include "core/wulffnet/draw_wulff_net.h"
+#include "qt/render/qt_picture_surface.h"
+#include "support/painter_reference.h"
+#include "support/recording_surface.h"
 #include "thread_cpu_time.h"
-#include "wulffnet/draw_wulff_net.h"
 
 namespace wulff {
 namespace {

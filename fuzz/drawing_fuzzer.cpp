@@ -13,16 +13,16 @@
 #include <memory>
 #include <string>
 
-#include "geometry/view_rotation.h"
-#include "mainwindow/net_command.h"
-#include "mainwindow/number_reader.h"
-#include "mainwindow/recalculation.h"
-#include "mainwindow/stereo_state.h"
-#include "printing/net_page.h"
-#include "printing/printer_settings.h"
-#include "printing/stereogram_page.h"
-#include "recording_surface.h"
-#include "stereogram/pointing.h"
+#include "core/base/number_reader.h"
+#include "core/base/stereo_state.h"
+#include "core/mainwindow/net_command.h"
+#include "core/mainwindow/pointing.h"
+#include "core/mainwindow/recalculation.h"
+#include "core/mainwindow/rotation_commands.h"
+#include "core/printing/net_page.h"
+#include "core/printing/printer_settings.h"
+#include "core/printing/stereogram_page.h"
+#include "support/recording_surface.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "mainwindow/number_reader.h"
+#include "core/base/number_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "printing/printer_settings.h"
+#include "core/printing/printer_settings.h"
 
 namespace {
 

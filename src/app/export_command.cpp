@@ -1,15 +1,15 @@
-#include "export_command.h"
+#include "app/export_command.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <optional>
 
-#include "export/page_export.h"
-#include "mainwindow/qt_picture.h"
-#include "mainwindow/start_up_picture.h"
-#include "printing/net_page.h"
-#include "printing/prset_file.h"
+#include "core/printing/net_page.h"
+#include "qt/export/page_export.h"
+#include "qt/files/start_up_picture.h"
+#include "qt/printing/prset_file.h"
+#include "qt/render/qt_picture.h"
 
 namespace wulff {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "export_options.h"
+#include "app/export_options.h"
 
 namespace wulff {
 

@@ -1,4 +1,4 @@
-#include "export_options.h"
+#include "app/export_options.h"
 
 #include <QFileInfo>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "mainwindow/net_command.h"
-#include "mainwindow/number_reader.h"
-#include "wulffnet/palette.h"
+#include "core/base/number_reader.h"
+#include "core/mainwindow/net_command.h"
+#include "core/wulffnet/palette.h"
 
 namespace wulff {
 namespace {

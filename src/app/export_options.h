@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "export/page_export.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
+#include "qt/export/page_export.h"
 
 namespace wulff {
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "command_line.h"
-#include "export_command.h"
-#include "export_options.h"
-#include "japanese_translations.h"
-#include "mainwindow/form1_stereo.h"
+#include "app/command_line.h"
+#include "app/export_command.h"
+#include "app/export_options.h"
+#include "app/japanese_translations.h"
+#include "qt/mainwindow/form1_stereo.h"
 
 namespace {
 

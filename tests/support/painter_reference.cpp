@@ -1,4 +1,4 @@
-#include "painter_reference.h"
+#include "support/painter_reference.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <memory>
 
-#include "mainwindow/qt_pen.h"
-#include "mainwindow/stereo_state.h"
-#include "mainwindow/twips.h"
-#include "wulffnet/draw_wulff_net.h"
+#include "core/base/stereo_state.h"
+#include "core/wulffnet/draw_wulff_net.h"
+#include "qt/render/qt_pen.h"
+#include "qt/render/twips.h"
 
 namespace wulff {
 namespace {

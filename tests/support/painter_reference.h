@@ -6,7 +6,7 @@
 #include <QSize>
 #include <vector>
 
-#include "recording_surface.h"
+#include "support/recording_surface.h"
 
 // QPainter's own rendering of recorded screen drawing, the yardstick for the picture surface.
 namespace wulff {

@@ -1,4 +1,4 @@
-#include "private_cups_server.h"
+#include "support/private_cups_server.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "mainwindow/stereo_state.h"
-#include "recording_surface.h"
+#include "core/base/stereo_state.h"
+#include "support/recording_surface.h"
 
 namespace wulff {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/drawing_surface.h"
+#include "core/base/drawing_surface.h"
 
 namespace wulff {
 

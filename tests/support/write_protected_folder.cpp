@@ -1,4 +1,4 @@
-#include "write_protected_folder.h"
+#include "support/write_protected_folder.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>

@@ -1,9 +1,9 @@
-#include "geometry/lattice_geometry.h"
+#include "core/geometry/lattice_geometry.h"
 
 #include <cmath>
 
-#include "geometry/vector_primitives.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/vector_primitives.h"
 
 namespace wulff {
 

@@ -1,4 +1,4 @@
-#include "geometry/vector_primitives.h"
+#include "core/geometry/vector_primitives.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "mainwindow/net_command.h"
+#include "core/mainwindow/net_command.h"
 
 #include <algorithm>
 
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/number_reader.h"
-#include "mainwindow/stereo_state.h"
-#include "wulffnet/draw_wulff_net.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/number_reader.h"
+#include "core/base/stereo_state.h"
+#include "core/wulffnet/draw_wulff_net.h"
 
 namespace wulff {
 

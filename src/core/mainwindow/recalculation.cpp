@@ -1,18 +1,18 @@
-#include "mainwindow/recalculation.h"
+#include "core/mainwindow/recalculation.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
 
-#include "geometry/lattice_geometry.h"
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/number_reader.h"
-#include "mainwindow/number_text.h"
-#include "mainwindow/stereo_state.h"
-#include "stereogram/coordinate_mapping.h"
-#include "stereogram/pole_tables.h"
-#include "wulffnet/draw_wulff_net.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/number_reader.h"
+#include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/lattice_geometry.h"
+#include "core/stereogram/coordinate_mapping.h"
+#include "core/stereogram/pole_tables.h"
+#include "core/wulffnet/draw_wulff_net.h"
 
 namespace wulff {
 namespace {

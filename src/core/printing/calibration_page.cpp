@@ -1,10 +1,10 @@
-#include "printing/calibration_page.h"
+#include "core/printing/calibration_page.h"
 
 #include <string>
 
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/number_text.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
 
 namespace wulff {
 namespace {

@@ -1,10 +1,10 @@
-#include "printing/net_page.h"
+#include "core/printing/net_page.h"
 
 #include <string>
 
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/stereo_state.h"
-#include "wulffnet/draw_wulff_net.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/stereo_state.h"
+#include "core/wulffnet/draw_wulff_net.h"
 
 namespace wulff {
 namespace {

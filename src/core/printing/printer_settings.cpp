@@ -1,4 +1,4 @@
-#include "printing/printer_settings.h"
+#include "core/printing/printer_settings.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/number_reader.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/number_reader.h"
+#include "core/base/stereo_state.h"
 
 namespace wulff {
 namespace {

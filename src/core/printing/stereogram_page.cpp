@@ -1,13 +1,13 @@
-#include "printing/stereogram_page.h"
+#include "core/printing/stereogram_page.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/stereo_state.h"
-#include "stereogram/coordinate_mapping.h"
-#include "stereogram/zone_circles.h"
-#include "wulffnet/draw_wulff_net.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/stereo_state.h"
+#include "core/stereogram/coordinate_mapping.h"
+#include "core/stereogram/zone_circles.h"
+#include "core/wulffnet/draw_wulff_net.h"
 
 namespace wulff {
 namespace {

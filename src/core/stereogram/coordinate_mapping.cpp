@@ -1,9 +1,9 @@
-#include "stereogram/coordinate_mapping.h"
+#include "core/stereogram/coordinate_mapping.h"
 
 #include <cmath>
 
-#include "geometry/vector_primitives.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/vector_primitives.h"
 
 namespace wulff {
 double 座標変換x(const StereoState& state, double X) {

@@ -1,15 +1,15 @@
-#include "stereogram/pole_tables.h"
+#include "core/stereogram/pole_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/stereo_state.h"
-#include "stereogram/coordinate_mapping.h"
-#include "stereogram/stereographic_projection.h"
-#include "stereogram/zone_circles.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/stereo_state.h"
+#include "core/stereogram/coordinate_mapping.h"
+#include "core/stereogram/stereographic_projection.h"
+#include "core/stereogram/zone_circles.h"
 
 namespace wulff {
 namespace {

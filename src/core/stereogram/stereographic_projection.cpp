@@ -1,8 +1,8 @@
-#include "stereogram/stereographic_projection.h"
+#include "core/stereogram/stereographic_projection.h"
 
 #include <cmath>
 
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
 
 namespace wulff {
 

@@ -1,14 +1,14 @@
-#include "stereogram/zone_circles.h"
+#include "core/stereogram/zone_circles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "geometry/vector_primitives.h"
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/stereo_state.h"
-#include "stereogram/coordinate_mapping.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/vector_primitives.h"
+#include "core/stereogram/coordinate_mapping.h"
 
 namespace wulff {
 namespace {

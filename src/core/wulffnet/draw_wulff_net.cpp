@@ -1,10 +1,10 @@
-#include "wulffnet/draw_wulff_net.h"
+#include "core/wulffnet/draw_wulff_net.h"
 
-#include "geometry/vector_primitives.h"
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/stereo_state.h"
-#include "stereogram/coordinate_mapping.h"
-#include "wulffnet/net_lines.h"
+#include "core/base/drawing_surface.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/vector_primitives.h"
+#include "core/stereogram/coordinate_mapping.h"
+#include "core/wulffnet/net_lines.h"
 
 namespace wulff {
 namespace {

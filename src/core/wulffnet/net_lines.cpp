@@ -1,12 +1,12 @@
-#include "wulffnet/net_lines.h"
+#include "core/wulffnet/net_lines.h"
 
 #include <array>
 #include <cmath>
 
-#include "geometry/vector_primitives.h"
-#include "mainwindow/stereo_state.h"
-#include "stereogram/coordinate_mapping.h"
-#include "stereogram/stereographic_projection.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/vector_primitives.h"
+#include "core/stereogram/coordinate_mapping.h"
+#include "core/stereogram/stereographic_projection.h"
 
 namespace wulff {
 namespace {

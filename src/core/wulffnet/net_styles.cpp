@@ -1,9 +1,9 @@
-#include "wulffnet/net_styles.h"
+#include "core/wulffnet/net_styles.h"
 
 #include <iterator>
 
-#include "mainwindow/stereo_state.h"
-#include "wulffnet/palette.h"
+#include "core/base/stereo_state.h"
+#include "core/wulffnet/palette.h"
 
 namespace wulff {
 namespace {

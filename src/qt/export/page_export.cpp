@@ -1,4 +1,4 @@
-#include "export/page_export.h"
+#include "qt/export/page_export.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -7,8 +7,8 @@
 #include <QString>
 #include <optional>
 
-#include "export/page_painting.h"
-#include "printing/file_save.h"
+#include "qt/export/page_painting.h"
+#include "qt/files/file_save.h"
 
 namespace wulff {
 

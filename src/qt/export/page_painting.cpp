@@ -1,8 +1,8 @@
-#include "export/page_painting.h"
+#include "qt/export/page_painting.h"
 
 #include <QPagedPaintDevice>
 
-#include "printing/qt_printer_surface.h"
+#include "qt/render/qt_printer_surface.h"
 
 namespace wulff {
 namespace {

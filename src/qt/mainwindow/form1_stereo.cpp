@@ -1,4 +1,4 @@
-#include "mainwindow/form1_stereo.h"
+#include "qt/mainwindow/form1_stereo.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "mainwindow/display_box.h"
-#include "mainwindow/net_command.h"
-#include "mainwindow/picture_box.h"
-#include "mainwindow/stereo_state.h"
-#include "mainwindow/window_drawing_layer.h"
+#include "core/base/stereo_state.h"
+#include "core/mainwindow/net_command.h"
+#include "qt/widgets/display_box.h"
+#include "qt/widgets/picture_box.h"
+#include "qt/widgets/window_drawing_layer.h"
 
 namespace wulff {
 namespace {

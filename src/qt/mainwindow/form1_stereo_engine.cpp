@@ -8,15 +8,15 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "geometry/view_rotation.h"
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/number_text.h"
-#include "mainwindow/picture_box.h"
-#include "mainwindow/recalculation.h"
-#include "mainwindow/spinner.h"
-#include "mainwindow/stereo_state.h"
-#include "printing/stereogram_page.h"
-#include "stereogram/pointing.h"
+#include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
+#include "core/mainwindow/pointing.h"
+#include "core/mainwindow/recalculation.h"
+#include "core/mainwindow/rotation_commands.h"
+#include "core/printing/stereogram_page.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/widgets/picture_box.h"
+#include "qt/widgets/spinner.h"
 
 namespace wulff {
 namespace {

@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "export/page_export.h"
-#include "export/page_painting.h"
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/number_text.h"
-#include "mainwindow/stereo_state.h"
-#include "printing/calibration_page.h"
+#include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
+#include "core/printing/calibration_page.h"
+#include "qt/export/page_export.h"
+#include "qt/export/page_painting.h"
+#include "qt/mainwindow/form1_stereo.h"
 
 namespace wulff {
 namespace {

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/number_text.h"
-#include "mainwindow/picture_box.h"
-#include "mainwindow/stereo_state.h"
-#include "wulffnet/palette.h"
+#include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
+#include "core/wulffnet/palette.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/widgets/picture_box.h"
 
 namespace wulff {
 namespace {

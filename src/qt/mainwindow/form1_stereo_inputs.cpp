@@ -5,12 +5,12 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/net_command.h"
-#include "mainwindow/number_text.h"
-#include "mainwindow/spinner.h"
-#include "mainwindow/stereo_state.h"
-#include "wulffnet/net_styles.h"
+#include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
+#include "core/mainwindow/net_command.h"
+#include "core/wulffnet/net_styles.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/widgets/spinner.h"
 
 namespace wulff {
 

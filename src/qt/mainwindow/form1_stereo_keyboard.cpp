@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 
-#include "mainwindow/form1_stereo.h"
+#include "qt/mainwindow/form1_stereo.h"
 
 namespace wulff {
 namespace {

@@ -13,13 +13,13 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "mainwindow/caption_button.h"
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/picture_box.h"
-#include "mainwindow/spinner.h"
-#include "mainwindow/twips.h"
-#include "mainwindow/typed_paste_text_edit.h"
-#include "mainwindow/window_drawing_layer.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/render/twips.h"
+#include "qt/widgets/caption_button.h"
+#include "qt/widgets/picture_box.h"
+#include "qt/widgets/spinner.h"
+#include "qt/widgets/typed_paste_text_edit.h"
+#include "qt/widgets/window_drawing_layer.h"
 
 namespace wulff {
 namespace {

@@ -4,8 +4,8 @@
 #include <QPdfWriter>
 #include <QPrinterInfo>
 
-#include "mainwindow/form1_stereo.h"
-#include "printing/qt_printer_surface.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/render/qt_printer_surface.h"
 
 namespace wulff {
 namespace {

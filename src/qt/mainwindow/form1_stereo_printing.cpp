@@ -8,16 +8,16 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/number_text.h"
-#include "mainwindow/picture_box.h"
-#include "mainwindow/qt_picture.h"
-#include "mainwindow/stereo_state.h"
-#include "printing/net_page.h"
-#include "printing/print_queue.h"
-#include "printing/printer_settings.h"
-#include "printing/prset_file.h"
-#include "printing/qt_printer_surface.h"
+#include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
+#include "core/printing/net_page.h"
+#include "core/printing/printer_settings.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/print_queue.h"
+#include "qt/printing/prset_file.h"
+#include "qt/render/qt_picture.h"
+#include "qt/render/qt_printer_surface.h"
+#include "qt/widgets/picture_box.h"
 
 namespace wulff {
 namespace {

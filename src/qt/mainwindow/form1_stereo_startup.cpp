@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <cmath>
 
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/number_reader.h"
-#include "mainwindow/picture_box.h"
-#include "mainwindow/spinner.h"
-#include "mainwindow/start_up_picture.h"
-#include "mainwindow/stereo_state.h"
-#include "mainwindow/twips.h"
+#include "core/base/number_reader.h"
+#include "core/base/stereo_state.h"
+#include "qt/files/start_up_picture.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/render/twips.h"
+#include "qt/widgets/picture_box.h"
+#include "qt/widgets/spinner.h"
 
 namespace wulff {
 namespace {

@@ -1,4 +1,4 @@
-#include "printing/print_queue.h"
+#include "qt/printing/print_queue.h"
 
 #include <cups/cups.h>
 

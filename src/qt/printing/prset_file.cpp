@@ -1,4 +1,4 @@
-#include "printing/prset_file.h"
+#include "qt/printing/prset_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <optional>
 
-#include "printing/file_save.h"
-#include "printing/printer_settings.h"
+#include "core/printing/printer_settings.h"
+#include "qt/files/file_save.h"
 
 namespace wulff {
 

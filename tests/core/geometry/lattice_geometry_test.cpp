@@ -1,4 +1,4 @@
-#include "geometry/lattice_geometry.h"
+#include "core/geometry/lattice_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
 
 namespace wulff {
 namespace {

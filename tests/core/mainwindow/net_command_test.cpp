@@ -1,11 +1,11 @@
-#include "mainwindow/net_command.h"
+#include "core/mainwindow/net_command.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "mainwindow/stereo_state.h"
-#include "recording_surface.h"
+#include "core/base/stereo_state.h"
+#include "support/recording_surface.h"
 
 namespace wulff {
 namespace {

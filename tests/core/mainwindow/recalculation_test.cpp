@@ -1,4 +1,4 @@
-#include "mainwindow/recalculation.h"
+#include "core/mainwindow/recalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "recorded_stereo.h"
+#include "support/recorded_stereo.h"
 
 namespace wulff {
 namespace {

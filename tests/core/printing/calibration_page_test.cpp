@@ -1,4 +1,4 @@
-#include "printing/calibration_page.h"
+#include "core/printing/calibration_page.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "mainwindow/stereo_state.h"
-#include "recording_surface.h"
+#include "core/base/stereo_state.h"
+#include "support/recording_surface.h"
 
 namespace wulff {
 namespace {

@@ -1,12 +1,12 @@
-#include "printing/net_page.h"
+#include "core/printing/net_page.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "mainwindow/stereo_state.h"
-#include "recording_surface.h"
+#include "core/base/stereo_state.h"
+#include "support/recording_surface.h"
 
 namespace wulff {
 namespace {

@@ -1,4 +1,4 @@
-#include "printing/printer_settings.h"
+#include "core/printing/printer_settings.h"
 
 #include <gtest/gtest.h>
 

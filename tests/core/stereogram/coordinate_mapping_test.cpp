@@ -1,11 +1,11 @@
-#include "stereogram/coordinate_mapping.h"
+#include "core/stereogram/coordinate_mapping.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "geometry/vector_primitives.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/vector_primitives.h"
 
 namespace wulff {
 namespace {

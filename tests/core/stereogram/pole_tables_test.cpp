@@ -1,4 +1,4 @@
-#include "stereogram/pole_tables.h"
+#include "core/stereogram/pole_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/recalculation.h"
-#include "recorded_stereo.h"
+#include "core/mainwindow/recalculation.h"
+#include "support/recorded_stereo.h"
 
 namespace wulff {
 namespace {

@@ -1,11 +1,11 @@
-#include "stereogram/stereographic_projection.h"
+#include "core/stereogram/stereographic_projection.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
 
 namespace wulff {
 namespace {

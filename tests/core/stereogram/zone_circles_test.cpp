@@ -1,4 +1,4 @@
-#include "stereogram/zone_circles.h"
+#include "core/stereogram/zone_circles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/recalculation.h"
-#include "recorded_stereo.h"
+#include "core/mainwindow/recalculation.h"
+#include "support/recorded_stereo.h"
 
 namespace wulff {
 namespace {

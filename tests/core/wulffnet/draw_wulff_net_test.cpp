@@ -1,4 +1,4 @@
-#include "wulffnet/draw_wulff_net.h"
+#include "core/wulffnet/draw_wulff_net.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/vector_primitives.h"
-#include "mainwindow/stereo_state.h"
-#include "recording_surface.h"
-#include "wulffnet/net_lines.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/vector_primitives.h"
+#include "core/wulffnet/net_lines.h"
+#include "support/recording_surface.h"
 
 namespace wulff {
 namespace {

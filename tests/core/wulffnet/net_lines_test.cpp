@@ -1,12 +1,12 @@
-#include "wulffnet/net_lines.h"
+#include "core/wulffnet/net_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "geometry/vector_primitives.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
+#include "core/geometry/vector_primitives.h"
 
 namespace wulff {
 namespace {

@@ -1,4 +1,4 @@
-#include "wulffnet/net_styles.h"
+#include "core/wulffnet/net_styles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
 
 namespace wulff {
 namespace {

@@ -1,4 +1,4 @@
-#include "export/page_export.h"
+#include "qt/export/page_export.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "mainwindow/stereo_state.h"
-#include "printing/net_page.h"
+#include "core/base/stereo_state.h"
+#include "core/printing/net_page.h"
 
 namespace wulff {
 namespace {

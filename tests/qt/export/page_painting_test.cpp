@@ -1,4 +1,4 @@
-#include "export/page_painting.h"
+#include "qt/export/page_painting.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "export/page_export.h"
-#include "mainwindow/qt_picture.h"
-#include "mainwindow/stereo_state.h"
-#include "printing/net_page.h"
+#include "core/base/stereo_state.h"
+#include "core/printing/net_page.h"
+#include "qt/export/page_export.h"
+#include "qt/render/qt_picture.h"
 
 namespace wulff {
 namespace {

@@ -12,9 +12,9 @@
 #include <QtTest/QTest>
 #include <array>
 
+#include "core/wulffnet/palette.h"
 #include "form1_stereo_fixture.h"
-#include "mainwindow/picture_box.h"
-#include "wulffnet/palette.h"
+#include "qt/widgets/picture_box.h"
 
 namespace wulff {
 namespace {

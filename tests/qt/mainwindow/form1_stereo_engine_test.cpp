@@ -6,7 +6,7 @@
 #include <QtTest/QTest>
 
 #include "form1_stereo_fixture.h"
-#include "mainwindow/picture_box.h"
+#include "qt/widgets/picture_box.h"
 
 namespace wulff {
 namespace {

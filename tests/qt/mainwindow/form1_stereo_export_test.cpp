@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "form1_stereo_fixture.h"
-#include "recording_surface.h"
+#include "support/recording_surface.h"
 
 namespace wulff {
 namespace {

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
+#include "qt/mainwindow/form1_stereo.h"
 
 QT_BEGIN_NAMESPACE
 // Failures show texts as text.

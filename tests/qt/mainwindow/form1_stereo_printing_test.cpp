@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "form1_stereo_fixture.h"
-#include "mainwindow/picture_box.h"
-#include "printing/prset_file.h"
-#include "recording_surface.h"
-#include "write_protected_folder.h"
+#include "qt/printing/prset_file.h"
+#include "qt/widgets/picture_box.h"
+#include "support/recording_surface.h"
+#include "support/write_protected_folder.h"
 
 namespace wulff {
 namespace {

@@ -12,9 +12,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "core/base/drawing_surface.h"
 #include "form1_stereo_fixture.h"
-#include "mainwindow/drawing_surface.h"
-#include "mainwindow/picture_box.h"
+#include "qt/widgets/picture_box.h"
 
 namespace wulff {
 namespace {

@@ -12,9 +12,9 @@
 #include <ostream>
 #include <string>
 
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/stereo_state.h"
-#include "private_cups_server.h"
+#include "core/base/stereo_state.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "support/private_cups_server.h"
 
 namespace wulff {
 namespace {

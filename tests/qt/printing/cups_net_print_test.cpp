@@ -16,10 +16,10 @@
 #include <optional>
 #include <ostream>
 
-#include "mainwindow/form1_stereo.h"
-#include "mainwindow/stereo_state.h"
+#include "core/base/stereo_state.h"
 #include "printed_circle.h"
-#include "private_cups_server.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "support/private_cups_server.h"
 
 namespace wulff {
 namespace {

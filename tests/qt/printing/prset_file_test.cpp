@@ -1,4 +1,4 @@
-#include "printing/prset_file.h"
+#include "qt/printing/prset_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "mainwindow/stereo_state.h"
-#include "write_protected_folder.h"
+#include "core/base/stereo_state.h"
+#include "support/write_protected_folder.h"
 
 namespace wulff {
 namespace {

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+#include "qt/files/file_save.h"
+#include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/prset_file.h"
+#include "support/recording_surface.h"
+
+// In a sanitizer build the write shim is preloaded ahead of the sanitizer's runtime.
+extern "C" const char* __asan_default_options() { return "verify_asan_link_order=0"; }
+
+namespace wulff {
+namespace {
+
+const QByteArray kCalibration = "4000 5000 6000\r\n";
+
+// How the folder is made full: a real file system filled up, or (where mounting is not
+// permitted) the preloaded shim that fails every write there with ENOSPC.
+enum class FullDisk { kTmpfs, kWriteShim };
+
+void PrintTo(FullDisk way, std::ostream* os) {
+  *os << (way == FullDisk::kTmpfs ? "a full tmpfs" : "the write shim");
+}
+
+// A folder on a full disk, holding nothing but the named files written before it filled.
+class FullFolder : public testing::TestWithParam<FullDisk> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temporary.isValid());
+    if (GetParam() == FullDisk::kTmpfs) mount_tmpfs();
+    ASSERT_FALSE(HasFatalFailure());
+  }
+
+  void TearDown() override {
+    qunsetenv("WULFF_FULL_FOLDER");
+    if (mounted) umount2(qPrintable(temporary.path()), MNT_DETACH);
+  }
+
+  // Writes prset.dat with the calibration, then fills the disk.
+  void fill_after_writing_the_calibration() {
+    QFile file(folder.filePath(QStringLiteral("prset.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(kCalibration), kCalibration.size());
+    file.close();
+    fill();
+  }
+
+  // Fills the disk (again, after a removal has freed some of it).
+  void fill() {
+    if (mounted) {
+      QFile filler(folder.filePath(QStringLiteral("filler")));
+      ASSERT_TRUE(filler.open(QIODevice::Append | QIODevice::Unbuffered));
+      const QByteArray block(512, 'f');
+      while (filler.write(block) == block.size()) {
+      }
+    } else {
+      qputenv("WULFF_FULL_FOLDER", QFileInfo(temporary.path()).canonicalFilePath().toLocal8Bit());
+    }
+    QFile probe(folder.filePath(QStringLiteral("probe")));
+    ASSERT_TRUE(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    ASSERT_EQ(probe.write("x", 1), -1) << "the disk is not full";
+    probe.remove();
+  }
+
+  QByteArray bytes_of(const QString& name) const {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  }
+
+  // Everything in the folder but the filler.
+  QStringList entries() const {
+    QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.removeAll(QStringLiteral("filler"));
+    return names;
+  }
+
+  QTemporaryDir temporary;
+  QDir folder{temporary.path()};
+  bool mounted = false;
+
+ private:
+  void mount_tmpfs() {
+    if (::mount("tmpfs", qPrintable(temporary.path()), "tmpfs", MS_NOSUID | MS_NODEV,
+                "size=16k,mode=0700") == 0) {
+      mounted = true;
+      return;
+    }
+    ASSERT_EQ(errno, EPERM) << "mounting a tmpfs failed: " << qPrintable(qt_error_string(errno));
+    std::cerr << "Mounting is not permitted for this user; the write shim stands in.\n";
+    RecordProperty("full_disk", "write shim (no permission to mount)");
+  }
+};
+
+TEST_P(FullFolder, ASaveIsCancelledAndTheOldFileStaysByteForByte) {
+  fill_after_writing_the_calibration();
+  const FileSave save = write_prset(folder, kDefaultPrinterSettings);
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.path, folder.filePath(QStringLiteral("prset.dat")));
+  EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+  EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), kCalibration);
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("prset.dat")}) << "no temporary file is left";
+}
+
+// The three ways the window writes the file: OK in the settings frame, the net print over a
+// broken file, and the frame opened over a missing file. Each runs in a window of its own, since
+// one window tells of the same failure only once.
+TEST_P(FullFolder, TheWindowShowsTheFailureAndNeverLeavesAnEmptyOrChangedFile) {
+  fill_after_writing_the_calibration();
+  const QString prset = folder.filePath(QStringLiteral("prset.dat"));
+  QStringList messages;
+  const auto new_window = [&] {
+    auto form = std::make_unique<Form1Stereo>(folder.path());
+    form->set_message_box([&](const QString& text) { messages.push_back(text); });
+    form->set_print_dialog([](QPrinter&) { return false; });
+    return form;
+  };
+  const auto expect_one_message_naming_the_file = [&] {
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(prset)) << messages.front().toStdString();
+    messages.clear();
+  };
+
+  new_window()->プリンターOK->click();
+  expect_one_message_naming_the_file();
+  EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), kCalibration);
+
+  ASSERT_TRUE(QFile::resize(prset, 5));  // "4000 ": too few numbers
+  RecordingSurface printer;
+  new_window()->print_net_page(printer);
+  expect_one_message_naming_the_file();
+  EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), QByteArray("4000 "));
+
+  ASSERT_TRUE(QFile::remove(prset));
+  fill();
+  new_window()->印刷設定->click();
+  expect_one_message_naming_the_file();
+  EXPECT_TRUE(entries().isEmpty()) << qPrintable(entries().join(' '));
+}
+
+// A file system that accepts the writes and reports the lack of space only at the sync.
+TEST(LateFullDisk, ASyncFailureCancelsTheSaveToo) {
+  QTemporaryDir temporary;
+  const QDir folder(temporary.path());
+  QFile old(folder.filePath(QStringLiteral("prset.dat")));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  ASSERT_EQ(old.write(kCalibration), kCalibration.size());
+  old.close();
+
+  qputenv("WULFF_LATE_FULL_FOLDER", QFileInfo(temporary.path()).canonicalFilePath().toLocal8Bit());
+  const FileSave save = write_prset(folder, kDefaultPrinterSettings);
+  qunsetenv("WULFF_LATE_FULL_FOLDER");
+
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), kCalibration);
+  EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("prset.dat")});
+}
+
+INSTANTIATE_TEST_SUITE_P(On, FullFolder, testing::Values(FullDisk::kTmpfs, FullDisk::kWriteShim),
+                         [](const testing::TestParamInfo<FullDisk>& info) {
+                           return info.param == FullDisk::kTmpfs ? "Tmpfs" : "WriteShim";
+                         });
+
+}  // namespace
+}  // namespace wulff
