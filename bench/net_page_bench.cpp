@@ -76,9 +76,7 @@ void program_page(QIODevice& out, StereoState& state, const QtPicture& picture) 
   QPdfWriter writer(&out);
   set_up(writer);
   QtPrinterSurface surface(writer);
-  state.Printer = &surface;
-  draw_net_page(state, &picture);
-  state.Printer = nullptr;
+  draw_net_page(state, surface, &picture);
 }
 
 // The same page as plain QPainter calls, from the recorded calls of the program's page: the
@@ -133,9 +131,7 @@ void plain_page(QIODevice& out, const std::vector<RecordingSurface::Call>& calls
 
 std::vector<RecordingSurface::Call> recorded_page(StereoState& state, const QtPicture& picture) {
   RecordingSurface recording;
-  state.Printer = &recording;
-  draw_net_page(state, &picture);
-  state.Printer = nullptr;
+  draw_net_page(state, recording, &picture);
   return recording.calls();
 }
 

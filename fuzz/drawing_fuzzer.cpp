@@ -74,7 +74,7 @@ void click(FuzzedDataProvider& input, StereoState& s) {
   wulff::picture_mouse_down(s, mode, x, y);
 }
 
-void run_command(FuzzedDataProvider& input, StereoState& s) {
+void run_command(FuzzedDataProvider& input, StereoState& s, RecordingSurface& printer) {
   switch (input.ConsumeIntegralInRange(0, 7)) {
     case 0:
       wulff::calc_and_draw(s);
@@ -95,10 +95,10 @@ void run_command(FuzzedDataProvider& input, StereoState& s) {
       wulff::wulff_ok_command(s);
       break;
     case 6:
-      wulff::draw_net_page(s, nullptr);
+      wulff::draw_net_page(s, printer, nullptr);
       break;
     case 7:
-      wulff::draw_stereogram_page(s);
+      wulff::draw_stereogram_page(s, printer);
       break;
   }
 }
@@ -122,7 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto state = std::make_unique<StereoState>();
   RecordingSurface picture, printer, window;
   state->PictureStereo = &picture;
-  state->Printer = &printer;
   state->Window = &window;
   set_inputs(input, *state);
 
@@ -137,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   wulff::calc_and_draw(*state);
   check();
   for (int commands = input.ConsumeIntegralInRange(0, 4); commands > 0; --commands) {
-    run_command(input, *state);
+    run_command(input, *state, printer);
     check();
   }
   // Every input ends with each command once: a click, ▲, an arrow, the net and both pages.
@@ -145,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   wulff::turn_to_pointed_command(*state);
   wulff::arrow_command(*state, static_cast<wulff::Arrow>(input.ConsumeIntegralInRange(0, 3)));
   wulff::wulff_net_command(*state);
-  wulff::draw_net_page(*state, nullptr);
-  wulff::draw_stereogram_page(*state);
+  wulff::draw_net_page(*state, printer, nullptr);
+  wulff::draw_stereogram_page(*state, printer);
   check();
   return 0;
 }

@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/printing/net_page.h"
+#include "qt/export/net_page_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/files/start_up_picture.h"
 #include "qt/printing/prset_file.h"
-#include "qt/render/qt_picture.h"
 
 namespace wulff {
 namespace {
@@ -38,14 +37,8 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   if (const std::optional<PrinterSettings> settings = read_prset(folder)) {
     set_printer_settings(state, *settings);
   }
-  const QtPicture start_up(start_up_picture(folder));
   const FileSave save = export_page(job.path, job.format, export_page_layout(job.paper), job.dpi,
-                                    [&](DrawingSurface& page) {
-                                      state.Printer = &page;
-                                      draw_net_page(state, &start_up);
-                                      state.Printer = nullptr;
-                                      state.OutObj = nullptr;
-                                    });
+                                    net_page_drawer(state, start_up_picture(folder)));
   if (!save.saved) {
     std::fprintf(stderr, "wulffnet: cannot write %s: %s\n", qPrintable(save.path),
                  qPrintable(save.reason));

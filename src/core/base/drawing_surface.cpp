@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
 
 namespace wulff {
 
@@ -82,6 +83,11 @@ void DrawingSurface::SetFontName(std::string name) {
 void DrawingSurface::SetCurrentPosition(double x, double y) {
   current_x_ = x;
   current_y_ = y;
+}
+
+DrawingSurface& select_out_object(StereoState& state) {
+  state.OutObj = state.OutDev == OutDevice::ds ? state.PictureStereo : state.Printer;
+  return *state.OutObj;
 }
 
 }  // namespace wulff

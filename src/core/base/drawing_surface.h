@@ -97,4 +97,10 @@ class DrawingSurface {
   double current_y_ = 0;
 };
 
+struct StereoState;
+
+// Sets OutObj to the surface OutDev names (ds: PictureStereo; pr: Printer) and returns it, as a
+// drawing procedure that serves both devices does first.
+DrawingSurface& select_out_object(StereoState& state);
+
 }  // namespace wulff

@@ -5,6 +5,7 @@
 #include "core/base/drawing_surface.h"
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "core/printing/printer_target.h"
 
 namespace wulff {
 namespace {
@@ -57,10 +58,8 @@ void draw_square(DrawingSurface& page, double left, double top) {
 
 }  // namespace
 
-void draw_calibration_page(StereoState& state) {
-  state.OutDev = OutDevice::pr;
-  state.OutObj = state.Printer;
-  DrawingSurface& page = *state.Printer;
+void draw_calibration_page(StereoState& state, DrawingSurface& page) {
+  const PrinterTarget target(state, page);
   page.SetFontSize(kFontSize);
   for (int i = 0; i < kLinesAboveText; ++i) page.Print({{std::string(" ")}});
   page.Print({{values_line(state)}});
@@ -75,7 +74,6 @@ void draw_calibration_page(StereoState& state) {
   draw_scales(page, cx, cy);
   draw_square(page, cx + kSquareOffset, cy + kSquareOffset);
   page.EndDoc();
-  state.OutDev = OutDevice::ds;
 }
 
 }  // namespace wulff

@@ -4,6 +4,7 @@
 
 #include "core/base/drawing_surface.h"
 #include "core/base/stereo_state.h"
+#include "core/printing/printer_target.h"
 #include "core/wulffnet/draw_wulff_net.h"
 
 namespace wulff {
@@ -16,10 +17,8 @@ constexpr char kHeading[] = "　　　　    ヤマネコまる吉のウルフ�
 
 }  // namespace
 
-void draw_net_page(StereoState& state, const Picture* start_up_picture) {
-  state.OutDev = OutDevice::pr;
-  state.OutObj = state.Printer;
-  DrawingSurface& printer = *state.Printer;
+void draw_net_page(StereoState& state, DrawingSurface& printer, const Picture* start_up_picture) {
+  const PrinterTarget target(state, printer);
   if (start_up_picture != nullptr) printer.PaintPicture(*start_up_picture, kPictureX, kPictureY);
   // Only the size: the heading keeps whatever font the printer has.
   printer.SetFontSize(kHeadingFontSize);
@@ -27,7 +26,6 @@ void draw_net_page(StereoState& state, const Picture* start_up_picture) {
   printer.Print({{std::string(kHeading)}});
   draw_wulff_net(state);
   printer.EndDoc();
-  state.OutDev = OutDevice::ds;
 }
 
 }  // namespace wulff

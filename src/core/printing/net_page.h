@@ -3,11 +3,13 @@
 namespace wulff {
 
 struct StereoState;
+class DrawingSurface;
 class Picture;
 
-// Draws the net page on state.Printer and ends the document: the start-up picture (when there
-// is one) at (250, 400), the heading, the net at the print centre. OutDev is "pr" while the page
-// is drawn and "ds" afterwards. The settings must be loaded before.
-void draw_net_page(StereoState& state, const Picture* start_up_picture);
+// Draws the net page on the printer surface and ends the document: the start-up picture (when
+// there is one) at (250, 400), the heading, the net at the print centre. The surface is the
+// print target only while the page is drawn (see PrinterTarget). The settings must be loaded
+// before.
+void draw_net_page(StereoState& state, DrawingSurface& printer, const Picture* start_up_picture);
 
 }  // namespace wulff

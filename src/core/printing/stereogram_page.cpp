@@ -5,6 +5,7 @@
 
 #include "core/base/drawing_surface.h"
 #include "core/base/stereo_state.h"
+#include "core/printing/printer_target.h"
 #include "core/stereogram/coordinate_mapping.h"
 #include "core/stereogram/zone_circles.h"
 #include "core/wulffnet/draw_wulff_net.h"
@@ -43,8 +44,8 @@ void print_low_index_poles(const StereoState& s, DrawingSurface& printer) {
 
 }  // namespace
 
-void draw_stereogram_page(StereoState& s) {
-  DrawingSurface& printer = *s.Printer;
+void draw_stereogram_page(StereoState& s, DrawingSurface& printer) {
+  const PrinterTarget target(s, printer);
   printer.SetFontSize(kHeadingFontSize);
   printer.SetFontName("MS Mincho");
   print_heading(s, printer);
@@ -53,15 +54,9 @@ void draw_stereogram_page(StereoState& s) {
   print_low_index_poles(s, printer);
   printer.Circle(s.pr_cnt_x, s.pr_cnt_y, kCentreMarkRadius);
 
-  s.OutDev = OutDevice::pr;
   draw_zone_circles(s);
-  if (s.fWulff == 1) {
-    s.OutDev = OutDevice::pr;
-    draw_wulff_net(s);
-  }
+  if (s.fWulff == 1) draw_wulff_net(s);
   printer.EndDoc();
-  s.OutDev = OutDevice::ds;
-  s.OutObj = s.PictureStereo;
 }
 
 }  // namespace wulff

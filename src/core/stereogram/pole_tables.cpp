@@ -123,7 +123,7 @@ void calc_direction_poles(StereoState& s) {
         ++s.dr_n;
       });
   if (!complete) return;
-  s.OutObj = s.PictureStereo;
+  // The zone circles go to the picture, which they select from OutDev.
   s.OutDev = OutDevice::ds;
   draw_zone_circles(s);
 }

@@ -209,8 +209,7 @@ void draw_general_zone(StereoState& s, DrawingSurface& out, int i, Point axis, d
 }  // namespace
 
 void draw_zone_circles(StereoState& s) {
-  s.OutObj = s.OutDev == OutDevice::ds ? s.PictureStereo : s.Printer;
-  DrawingSurface& out = *s.OutObj;
+  DrawingSurface& out = select_out_object(s);
   std::vector<int> poles;  // reused by every zone
   for (int i = 0; i < s.dr_sel_n; ++i) {
     const int e = s.dr_sel[0][i];

@@ -64,8 +64,7 @@ void draw_family(StereoState& state, DrawingSurface& surface, int interval, int 
 }  // namespace
 
 void draw_wulff_net(StereoState& state) {
-  state.OutObj = state.OutDev == OutDevice::ds ? state.PictureStereo : state.Printer;
-  DrawingSurface& surface = *state.OutObj;
+  DrawingSurface& surface = select_out_object(state);
   const double left = 座標変換x(state, -100);
   const double right = 座標変換x(state, 100);
   const double top = 座標変換y(state, 100);

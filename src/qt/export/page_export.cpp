@@ -31,7 +31,7 @@ std::optional<QByteArray> render_pdf(const QPageLayout& layout, const PageDrawer
     writer.setResolution(kPdfDpi);
     writer.setTitle(kTitle);
     writer.setCreator(QStringLiteral("wulffnet"));
-    if (!paint_page(writer, printable_origin_on(writer, layout), page)) return std::nullopt;
+    if (!paint_page(writer, layout, page)) return std::nullopt;
   }
   return buffer.data();
 }
@@ -46,7 +46,7 @@ std::optional<QByteArray> render_svg(const QPageLayout& layout, const PageDrawer
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setTitle(kTitle);
-  if (!paint_page(generator, printable_origin_on(generator, layout), page)) return std::nullopt;
+  if (!paint_page(generator, layout, page)) return std::nullopt;
   return buffer.data();
 }
 
@@ -57,7 +57,7 @@ std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const P
   image.setDotsPerMeterX(dots_per_metre);
   image.setDotsPerMeterY(dots_per_metre);
   image.fill(Qt::white);
-  if (!paint_page(image, printable_origin_on(image, layout), page)) return std::nullopt;
+  if (!paint_page(image, layout, page)) return std::nullopt;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return std::nullopt;

@@ -17,7 +17,11 @@ QPointF printable_origin_on(const QPaintDevice& device, const QPageLayout& layou
   return {margins.left() * kTwipsPerPoint, margins.top() * kTwipsPerPoint};
 }
 
-bool paint_page(QPaintDevice& device, QPointF printable_origin, const PageDrawer& page) {
+bool paint_page(QPaintDevice& device, const QPageLayout& layout, const PageDrawer& page) {
+  return paint_page_at(device, printable_origin_on(device, layout), page);
+}
+
+bool paint_page_at(QPaintDevice& device, QPointF printable_origin, const PageDrawer& page) {
   QtPrinterSurface surface(device, printable_origin);
   if (!surface.ok()) return false;
   page(surface);

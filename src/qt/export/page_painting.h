@@ -18,9 +18,13 @@ using PageDrawer = std::function<void(DrawingSurface&)>;
 // image) gets the layout's left and top margins, so the page lands at the same place on paper.
 QPointF printable_origin_on(const QPaintDevice& device, const QPageLayout& layout);
 
-// Draws the page on any paint device with the printer's pens and calibration, lengths taken from
-// the device's resolution. False when the device could not be painted on or the document could
-// not be finished.
-bool paint_page(QPaintDevice& device, QPointF printable_origin, const PageDrawer& page);
+// Draws the page on any paint device laid out as the layout says (a printer: its own
+// pageLayout()), with the printer's pens and calibration, lengths taken from the device's
+// resolution. False when the device could not be painted on or the document could not be
+// finished.
+bool paint_page(QPaintDevice& device, const QPageLayout& layout, const PageDrawer& page);
+
+// The same with the printable origin given, for a device that stands in for another.
+bool paint_page_at(QPaintDevice& device, QPointF printable_origin, const PageDrawer& page);
 
 }  // namespace wulff

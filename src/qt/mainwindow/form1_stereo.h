@@ -199,13 +199,11 @@ class Form1Stereo : public QWidget {
   void reload_printer_settings();
 
   // Printing.
-  void prepare_printing();
   void ウルフネット印刷_Click();
   void 印刷_Click();
-  void run_print_job(const std::function<void(DrawingSurface&)>& print_page);
+  void run_print_job(const std::function<void(DrawingSurface&)>& page);
   void note_settings_write(const FileSave& save);
   void report_failed_settings_write(const FileSave& save);
-  void detach_printer(const DrawingSurface& printer);
 
   // Preview, export and the calibration page.
   void wire_net_print_menu();

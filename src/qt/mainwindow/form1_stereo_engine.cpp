@@ -88,11 +88,7 @@ void Form1Stereo::PictureStereo_MouseDown(double x_twips, double y_twips) {
 
 // The stereogram print: the page of the last calculation, without reloading the settings.
 void Form1Stereo::印刷_Click() {
-  run_print_job([this](DrawingSurface& printer) {
-    state_->Printer = &printer;
-    draw_stereogram_page(*state_);
-    detach_printer(printer);
-  });
+  run_print_job([this](DrawingSurface& printer) { draw_stereogram_page(*state_, printer); });
 }
 
 }  // namespace wulff

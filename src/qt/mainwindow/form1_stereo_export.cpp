@@ -81,7 +81,8 @@ void Form1Stereo::印刷プレビュー_Click() {
   QPrintPreviewDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-    paint_page(*target, {}, [this](DrawingSurface& page) { print_net_page(page); });
+    paint_page(*target, target->pageLayout(),
+               [this](DrawingSurface& page) { print_net_page(page); });
   });
   preview_dialog_(dialog);
 }
@@ -113,9 +114,7 @@ void Form1Stereo::export_net_page(ExportFormat format) {
 
 void Form1Stereo::print_calibration_page(DrawingSurface& printer) {
   reload_printer_settings();
-  state_->Printer = &printer;
-  draw_calibration_page(*state_);
-  detach_printer(printer);
+  draw_calibration_page(*state_, printer);
 }
 
 void Form1Stereo::校正ページ印刷_Click() {

@@ -6,17 +6,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
-#include <optional>
 
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
-#include "core/printing/net_page.h"
 #include "core/printing/printer_settings.h"
+#include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"
-#include "qt/printing/print_queue.h"
+#include "qt/printing/print_job.h"
 #include "qt/printing/prset_file.h"
-#include "qt/render/qt_picture.h"
-#include "qt/render/qt_printer_surface.h"
 #include "qt/widgets/picture_box.h"
 
 namespace wulff {
@@ -25,13 +22,23 @@ namespace {
 QString decimal_text(double value) { return QString::fromStdString(plain_decimal_text(value)); }
 
 // Each message names the print target first (%1).
-const QString kTargetNotOpened = QStringLiteral("%1を開けませんでした。印刷を中止します。");
-const QString kPageNotFinished = QStringLiteral("%1への印刷を最後まで行えませんでした。");
-const QString kPrinterMissing = QStringLiteral("%1が見つかりません。印刷を中止します。");
-const QString kPrinterLost =
-    QStringLiteral("%1が印刷中に見つからなくなりました。ページは印刷されていません。");
-const QString kPrinterRejecting =
-    QStringLiteral("%1は印刷を受け付けていません。印刷を中止します。");
+QString failure_message(PrintOutcome outcome) {
+  switch (outcome) {
+    case PrintOutcome::printed:
+      break;
+    case PrintOutcome::not_opened:
+      return QStringLiteral("%1を開けませんでした。印刷を中止します。");
+    case PrintOutcome::not_finished:
+      return QStringLiteral("%1への印刷を最後まで行えませんでした。");
+    case PrintOutcome::missing:
+      return QStringLiteral("%1が見つかりません。印刷を中止します。");
+    case PrintOutcome::lost:
+      return QStringLiteral("%1が印刷中に見つからなくなりました。ページは印刷されていません。");
+    case PrintOutcome::rejecting:
+      return QStringLiteral("%1は印刷を受け付けていません。印刷を中止します。");
+  }
+  return {};
+}
 
 // The output file or the printer, as the messages name it.
 QString print_target(const QPrinter& printer) {
@@ -41,13 +48,6 @@ QString print_target(const QPrinter& printer) {
   // A print dialog whose queue vanished while it was open leaves no name.
   if (printer.printerName().isEmpty()) return QStringLiteral("プリンター");
   return QStringLiteral("プリンター「%1」").arg(printer.printerName());
-}
-
-// A queue can vanish (removed, or its server stopped) or be told to reject jobs while the dialog
-// is open or while the page is sent; a PDF file has no queue.
-PrintQueueState queue_state(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat ? PrintQueueState::ready
-                                                       : print_queue_state(printer.printerName());
 }
 
 }  // namespace
@@ -126,12 +126,7 @@ void Form1Stereo::report_failed_settings_write(const FileSave& save) {
 
 void Form1Stereo::print_net_page(DrawingSurface& printer) {
   reload_printer_settings();
-  const QImage& background = PictureStereo->background();
-  const std::optional<QtPicture> start_up =
-      background.isNull() ? std::nullopt : std::optional<QtPicture>(background);
-  state_->Printer = &printer;
-  draw_net_page(*state_, start_up ? &*start_up : nullptr);
-  detach_printer(printer);
+  net_page_drawer(*state_, PictureStereo->background())(printer);
 }
 
 void Form1Stereo::ウルフネット印刷_Click() {
@@ -139,48 +134,19 @@ void Form1Stereo::ウルフネット印刷_Click() {
 }
 
 // One print job: the dialog, then the page on the chosen printer. Without any printer the
-// dialog offers a PDF file in the working folder. Whatever happens, the screen is the drawing
-// target afterwards, no printer is left in the state, and a failure is reported naming the
-// printer or the file.
-void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& print_page) {
+// dialog offers a PDF file in the working folder. A failure is reported naming the printer or
+// the file.
+void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& page) {
   QPrinter printer(QPrinter::HighResolution);
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(working_folder_.filePath(QStringLiteral("ウルフネット.pdf")));
   }
   if (!print_dialog_(printer)) return;
-
-  const QString target = print_target(printer);
-  switch (queue_state(printer)) {
-    case PrintQueueState::ready:
-      break;
-    case PrintQueueState::missing:
-      message_box_(kPrinterMissing.arg(target));
-      return;
-    case PrintQueueState::rejecting:
-      message_box_(kPrinterRejecting.arg(target));
-      return;
+  const PrintOutcome outcome = print_page(printer, page);
+  if (outcome != PrintOutcome::printed) {
+    message_box_(failure_message(outcome).arg(print_target(printer)));
   }
-  QtPrinterSurface surface(printer);
-  if (!surface.ok()) {
-    message_box_(kTargetNotOpened.arg(target));
-  } else {
-    print_page(surface);
-    if (!surface.ok()) {
-      message_box_(kPageNotFinished.arg(target));
-    } else if (queue_state(printer) != PrintQueueState::ready) {
-      message_box_(kPrinterLost.arg(target));
-    }
-  }
-  detach_printer(surface);
-}
-
-// The printer surface lives only as long as its job: nothing may point at it afterwards, and
-// the screen is the drawing target again.
-void Form1Stereo::detach_printer(const DrawingSurface& printer) {
-  state_->Printer = nullptr;
-  if (state_->OutObj == &printer) state_->OutObj = nullptr;
-  state_->OutDev = OutDevice::ds;
 }
 
 }  // namespace wulff

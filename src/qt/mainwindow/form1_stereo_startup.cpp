@@ -15,6 +15,7 @@
 #include "core/base/stereo_state.h"
 #include "qt/files/start_up_picture.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/print_job.h"
 #include "qt/render/twips.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/spinner.h"
@@ -146,7 +147,7 @@ void Form1Stereo::show_main_window() {
 
   set_outer_size(kMainOuterWidth, kMainOuterHeight);
   move(0, 0);
-  QTimer::singleShot(kPrintPreparationDelayMs, this, &Form1Stereo::prepare_printing);
+  QTimer::singleShot(kPrintPreparationDelayMs, this, [this] { warm_up_printing(windowTitle()); });
 }
 
 void Form1Stereo::set_fixed_single_border() {

@@ -20,13 +20,12 @@ constexpr double kCentimetre = 10 * kTwipsPerMillimetre;
 class CalibrationPage : public testing::Test {
  protected:
   CalibrationPage() {
-    state->Printer = &printer;
     state->pr_cnt_x = 4000;
     state->pr_cnt_y = 6500;
     state->Limit_r = 12000;
     state->ThickWidth = 5;  // the net's pens play no part
     state->ThickColor = 12;
-    draw_calibration_page(*state);
+    draw_calibration_page(*state, printer);
   }
 
   std::unique_ptr<StereoState> state = std::make_unique<StereoState>();

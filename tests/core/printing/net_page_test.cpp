@@ -24,7 +24,6 @@ class NetPage : public testing::Test {
  protected:
   NetPage() {
     state->PictureStereo = &picture;
-    state->Printer = &printer;
     // Screen-only styles, which the page must not use.
     state->ThickStyle = 5;
     state->ThinStyle = 2;
@@ -37,7 +36,7 @@ class NetPage : public testing::Test {
 
 TEST_F(NetPage, PrintsPictureHeadingAndNetThenEndsTheDocument) {
   const FixedPicture start_up;
-  draw_net_page(*state, &start_up);
+  draw_net_page(*state, printer, &start_up);
   const std::vector<Call>& calls = printer.calls();
   ASSERT_FALSE(calls.empty());
 
@@ -85,7 +84,7 @@ TEST_F(NetPage, PrintsPictureHeadingAndNetThenEndsTheDocument) {
 }
 
 TEST_F(NetPage, LeavesThePictureOutWhenThereIsNone) {
-  draw_net_page(*state, nullptr);
+  draw_net_page(*state, printer, nullptr);
   EXPECT_TRUE(printer.calls_of(Kind::kPicture).empty());
   const std::vector<Call> texts = printer.calls_of(Kind::kText);
   ASSERT_EQ(texts.size(), 4u);

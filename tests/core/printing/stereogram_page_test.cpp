@@ -28,7 +28,7 @@ TEST_F(StereogramPage, HeadingWithTheDirectionInPrintZones) {
   s.ht = 1;
   s.kt = -0.09;
   s.lt = 0.09;
-  draw_stereogram_page(s);
+  draw_stereogram_page(s, t.printer);
   const std::vector<Call> texts = t.printer.calls_of(Kind::kText);
   ASSERT_EQ(texts.size(), 7u);
   const double line = 12 * 20;
@@ -57,7 +57,7 @@ TEST_F(StereogramPage, HeadingWithTheDirectionInPrintZones) {
 }
 
 TEST_F(StereogramPage, BeforeAnyCalculationHeadingPrimitiveAndCentreMarkOnly) {
-  draw_stereogram_page(s);
+  draw_stereogram_page(s, t.printer);
   const std::vector<Call> circles = t.printer.calls_of(Kind::kCircle);
   ASSERT_EQ(circles.size(), 2u);
   EXPECT_EQ(circles[0].x1, 5700);
@@ -76,7 +76,7 @@ TEST_F(StereogramPage, PrintsTheLastCalculationAtThePrintCentre) {
   s.pr_cnt_x = 6000;
   s.pr_cnt_y = 7500;
   s.MapD = 10;
-  draw_stereogram_page(s);
+  draw_stereogram_page(s, t.printer);
   EXPECT_TRUE(t.picture.calls().empty());
   EXPECT_EQ(s.OutDev, OutDevice::ds);
   EXPECT_EQ(s.OutObj, t.state->PictureStereo);
@@ -127,7 +127,7 @@ TEST_F(StereogramPage, PrintsTheLastCalculationAtThePrintCentre) {
 TEST_F(StereogramPage, NetIsPrintedAfterTheZonesWhenSwitchedOn) {
   ASSERT_TRUE(calc_and_draw(s));
   s.fWulff = 1;
-  draw_stereogram_page(s);
+  draw_stereogram_page(s, t.printer);
   const std::vector<Call>& calls = printed();
   // The zone circles come right after the centre mark; the net's thick lines are 3 wide.
   const auto centre_mark = std::find_if(calls.begin(), calls.end(), [](const Call& c) {

@@ -22,9 +22,8 @@ constexpr double kMarginTwips = 200;  // 10 points
 PageDrawer net_page(double map_diameter) {
   return [map_diameter](DrawingSurface& printer) {
     auto state = std::make_unique<StereoState>();
-    state->Printer = &printer;
     state->MapD = map_diameter;
-    draw_net_page(*state, nullptr);
+    draw_net_page(*state, printer, nullptr);
   };
 }
 

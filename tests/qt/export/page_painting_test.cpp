@@ -120,13 +120,12 @@ class RecordingDevice : public QPaintDevice {
 PageDrawer net_page() {
   return [](DrawingSurface& printer) {
     auto state = std::make_unique<StereoState>();
-    state->Printer = &printer;
     state->ThinInterval = 15;  // fewer lines, the same kinds of calls
     state->ThickInterval = 30;
     QImage picture(64, 64, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     const QtPicture start_up(picture);
-    draw_net_page(*state, &start_up);
+    draw_net_page(*state, printer, &start_up);
   };
 }
 
@@ -159,7 +158,7 @@ TEST(PaintPage, SamePrimitivesOnEveryDeviceDifferingOnlyByResolution) {
     SCOPED_TRACE(c.name);
     RecordingDevice recorder(*c.device);
     const QPointF origin = printable_origin_on(*c.device, layout);
-    ASSERT_TRUE(paint_page(recorder, origin, net_page()));
+    ASSERT_TRUE(paint_page_at(recorder, origin, net_page()));
     const double dpi = c.device->logicalDpiX();
     // A paged device's pixels start at the printable area, the others' at the sheet's corner.
     const QPointF sheet_offset =
@@ -209,7 +208,7 @@ TEST(PaintPage, SamePrimitivesOnEveryDeviceDifferingOnlyByResolution) {
 TEST(PaintPage, ReportsADeviceThatCannotBePaintedOn) {
   QImage none;
   bool drawn = false;
-  EXPECT_FALSE(paint_page(none, {}, [&](DrawingSurface&) { drawn = true; }));
+  EXPECT_FALSE(paint_page(none, QPageLayout(), [&](DrawingSurface&) { drawn = true; }));
   EXPECT_FALSE(drawn);
 }
 

@@ -1,0 +1,19 @@
+#include "qt/export/net_page_drawer.h"
+
+#include <optional>
+#include <utility>
+
+#include "core/printing/net_page.h"
+#include "qt/render/qt_picture.h"
+
+namespace wulff {
+
+PageDrawer net_page_drawer(StereoState& state, QImage start_up_picture) {
+  return [&state, picture = std::move(start_up_picture)](DrawingSurface& page) {
+    const std::optional<QtPicture> start_up =
+        picture.isNull() ? std::nullopt : std::optional<QtPicture>(picture);
+    draw_net_page(state, page, start_up ? &*start_up : nullptr);
+  };
+}
+
+}  // namespace wulff

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+#include "qt/export/page_painting.h"
+
+namespace wulff {
+
+struct StereoState;
+
+// The net page as print, preview and export draw it, with the printer settings the state holds
+// when the page is drawn: the start-up picture (none when it is null), the heading and the net.
+// The state must outlive the drawer.
+PageDrawer net_page_drawer(StereoState& state, QImage start_up_picture);
+
+}  // namespace wulff

@@ -1,0 +1,57 @@
+#include "qt/printing/print_job.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "qt/printing/print_queue.h"
+#include "qt/render/qt_printer_surface.h"
+
+namespace wulff {
+namespace {
+
+constexpr int kPdfDotsPerInch = 1200;  // as QPrinter::HighResolution writes a PDF
+constexpr double kHeadingFontSize = 12;
+
+PrintQueueState queue_state(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat ? PrintQueueState::ready
+                                                       : print_queue_state(printer.printerName());
+}
+
+}  // namespace
+
+PrintOutcome print_page(QPrinter& printer, const PageDrawer& page) {
+  switch (queue_state(printer)) {
+    case PrintQueueState::ready:
+      break;
+    case PrintQueueState::missing:
+      return PrintOutcome::missing;
+    case PrintQueueState::rejecting:
+      return PrintOutcome::rejecting;
+  }
+  // The page is drawn only once the printer has opened.
+  bool begun = false;
+  const bool finished = paint_page(printer, printer.pageLayout(), [&](DrawingSurface& surface) {
+    begun = true;
+    page(surface);
+  });
+  if (!begun) return PrintOutcome::not_opened;
+  if (!finished) return PrintOutcome::not_finished;
+  if (queue_state(printer) != PrintQueueState::ready) return PrintOutcome::lost;
+  return PrintOutcome::printed;
+}
+
+void warm_up_printing(const QString& heading) {
+  QPrinterInfo::availablePrinterNames();
+  QBuffer discarded;
+  discarded.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&discarded);
+  writer.setResolution(kPdfDotsPerInch);
+  QtPrinterSurface page(writer);
+  page.SetFontSize(kHeadingFontSize);
+  page.Print({{heading.toStdString()}});
+  page.EndDoc();
+}
+
+}  // namespace wulff

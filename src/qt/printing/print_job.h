@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "qt/export/page_painting.h"
+
+class QPrinter;
+
+namespace wulff {
+
+// How one print job ended; the window turns each into its message.
+enum class PrintOutcome {
+  printed,
+  not_opened,    // the printer or the file could not be opened; nothing was printed
+  not_finished,  // the page was begun but could not be finished
+  missing,       // the queue does not exist (any more); nothing was printed
+  rejecting,     // the queue does not accept jobs; nothing was printed
+  lost,          // the queue vanished while the page was sent
+};
+
+// Prints one page on the printer as the print dialog left it. A queue can vanish (removed, or
+// its server stopped) or be told to reject jobs while the dialog is open or while the page is
+// sent, so it is checked before and after the page; a PDF file has no queue.
+PrintOutcome print_page(QPrinter& printer, const PageDrawer& page);
+
+// The first print of a process would otherwise pay for loading the print support and asking the
+// print system for its printers, and for finding, opening and reading the fonts of the heading
+// (whose characters are those of the given text) at a printer's resolution. Once done here, the
+// first print costs what later ones do. Nothing is printed: the page goes to a buffer that is
+// dropped.
+void warm_up_printing(const QString& heading);
+
+}  // namespace wulff
