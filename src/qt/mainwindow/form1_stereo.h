@@ -4,11 +4,13 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "qt/mainwindow/form1_stereo_controls.h"
+#include "qt/mainwindow/net_style_spinner.h"
 
 class QPlainTextEdit;
 class QPrintPreviewDialog;
@@ -80,6 +82,9 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
 
   // Wiring.
   void wire_controls();
+  // The eight net-style spinners in the order start-up sets them: the thick line's interval,
+  // colour, width and type, then the thin line's.
+  std::array<NetStyleSpinner, 8> net_style_spinners() const;
   void wire_net_style_spinners();
   void wire_printer_settings();
   void wire_engine_controls();
