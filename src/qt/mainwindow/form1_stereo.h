@@ -4,22 +4,18 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+#include "qt/mainwindow/form1_stereo_controls.h"
+#include "qt/mainwindow/net_style_spinner.h"
+
 class QPlainTextEdit;
 class QPrintPreviewDialog;
 class QPrinter;
-class QPushButton;
-class QRadioButton;
 class QScrollBar;
-class QTimer;
 
 namespace wulff {
 
@@ -27,13 +23,12 @@ enum class ExportFormat;
 struct FileSave;
 struct StereoState;
 class DrawingSurface;
-class PictureBox;
 class WindowDrawingLayer;
 
-// The one window of the program. It owns the whole state and every control; the controls carry
-// the names the rest of the program knows them by and are public so that tests can drive them
-// the way a user does.
-class Form1Stereo : public QWidget {
+// The one window of the program. It owns the whole state and every control; the controls,
+// inherited from Form1StereoControls, carry the names the rest of the program knows them by and
+// are public so that tests can drive them the way a user does.
+class Form1Stereo : public QWidget, public Form1StereoControls {
  public:
   // Lets the user choose the printer; true when the print is to go ahead.
   using PrintDialogStep = std::function<bool(QPrinter&)>;
@@ -72,82 +67,6 @@ class Form1Stereo : public QWidget {
   // The same for the calibration page.
   void print_calibration_page(DrawingSurface& printer);
 
-  QTimer* Timer1 = nullptr;
-  QFrame* OpeningFrame1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QPushButton* 印刷設定 = nullptr;
-  QPushButton* ウルフネット設定 = nullptr;
-  QGroupBox* ウルフネット制御 = nullptr;
-  QPushButton* ウルフOK = nullptr;
-  QLineEdit* 細線タイプ = nullptr;
-  QScrollBar* VScroll11 = nullptr;
-  QLineEdit* 太線タイプ = nullptr;
-  QScrollBar* VScroll10 = nullptr;
-  QLineEdit* 細線太さ = nullptr;
-  QScrollBar* VScroll9 = nullptr;
-  QLineEdit* 太線太さ = nullptr;
-  QScrollBar* VScroll8 = nullptr;
-  QLineEdit* 細線色 = nullptr;
-  QScrollBar* VScroll7 = nullptr;
-  QLineEdit* 太線色 = nullptr;
-  QScrollBar* VScroll6 = nullptr;
-  QScrollBar* VScroll5 = nullptr;
-  QLineEdit* 細線間隔 = nullptr;
-  QScrollBar* VScroll4 = nullptr;
-  QLineEdit* 太線間隔 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* ウルフネット印刷 = nullptr;
-  // The context menu of ウルフネット印刷, in its order.
-  QAction* 印刷プレビュー = nullptr;
-  QAction* PDF書き出し = nullptr;
-  QAction* SVG書き出し = nullptr;
-  QAction* PNG書き出し = nullptr;
-  QAction* 校正ページ印刷 = nullptr;
-  QPushButton* ウルフネット = nullptr;
-  QGroupBox* 回転指定Frame = nullptr;
-  QRadioButton* 自由回転Option = nullptr;
-  QRadioButton* 方位指定Option = nullptr;
-  QLabel* 自由回転 = nullptr;
-  QLabel* 方位指定 = nullptr;
-  QPushButton* 下回転 = nullptr;
-  QPushButton* 上回転 = nullptr;
-  QPushButton* 右回転 = nullptr;
-  QPushButton* 左回転 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QScrollBar* VScroll3 = nullptr;
-  QScrollBar* VScroll2 = nullptr;
-  QScrollBar* VScroll1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPlainTextEdit* Map径 = nullptr;
-  QPlainTextEdit* l = nullptr;
-  QPlainTextEdit* k = nullptr;
-  QPlainTextEdit* h = nullptr;
-  PictureBox* PictureStereo = nullptr;
-  QGroupBox* プリンター設定 = nullptr;
-  QLineEdit* pr_cnt_yText1 = nullptr;
-  QLineEdit* pr_cnt_xText1 = nullptr;
-  QLineEdit* Limit_rText1 = nullptr;
-  QScrollBar* pr_cnt_yVScroll12 = nullptr;
-  QScrollBar* pr_cnt_xHScroll1 = nullptr;
-  QScrollBar* Limit_r_HScroll1 = nullptr;
-  QPushButton* プリンターOK = nullptr;
-  QLabel* Label11 = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* Label9 = nullptr;
-  QLabel* Label8 = nullptr;
-  QPushButton* 印刷 = nullptr;
-  QPushButton* 計算 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* 投影方位 = nullptr;
-  QLabel* 投影方位l = nullptr;
-  QLabel* 投影方位k = nullptr;
-  QLabel* 投影方位h = nullptr;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -163,6 +82,9 @@ class Form1Stereo : public QWidget {
 
   // Wiring.
   void wire_controls();
+  // The eight net-style spinners in the order start-up sets them: the thick line's interval,
+  // colour, width and type, then the thin line's.
+  std::array<NetStyleSpinner, 8> net_style_spinners() const;
   void wire_net_style_spinners();
   void wire_printer_settings();
   void wire_engine_controls();

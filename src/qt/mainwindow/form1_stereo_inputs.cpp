@@ -27,21 +27,28 @@ void Form1Stereo::show_diameter_in_effect() {
   Map径->setPlaceholderText(QString::fromStdString(plain_decimal_text(state_->MapD)));
 }
 
+std::array<NetStyleSpinner, 8> Form1Stereo::net_style_spinners() const {
+  using enum StyleBoxShows;
+  using S = StereoState;
+  return {{
+      {VScroll4, 4, 太線間隔, kNumber, &S::LastVs4, &S::ThickInterval, 10},
+      {VScroll6, 6, 太線色, kName, &S::LastVs6, &S::ThickColor, 0},
+      {VScroll8, 8, 太線太さ, kNumber, &S::LastVs8, &S::ThickWidth, 3},
+      {VScroll10, 10, 太線タイプ, kName, &S::LastVs10, &S::ThickStyle, 0},
+      {VScroll5, 5, 細線間隔, kNumber, &S::LastVs5, &S::ThinInterval, 2},
+      {VScroll7, 7, 細線色, kName, &S::LastVs7, &S::ThinColor, 10},
+      {VScroll9, 9, 細線太さ, kNumber, &S::LastVs9, &S::ThinWidth, 1},
+      {VScroll11, 11, 細線タイプ, kName, &S::LastVs11, &S::ThinStyle, 0},
+  }};
+}
+
 void Form1Stereo::wire_net_style_spinners() {
-  const struct {
-    QScrollBar* spinner;
-    int number;
-    QLineEdit* box;
-  } spinners[] = {
-      {VScroll4, 4, 太線間隔},     {VScroll5, 5, 細線間隔},     {VScroll6, 6, 太線色},
-      {VScroll7, 7, 細線色},       {VScroll8, 8, 太線太さ},     {VScroll9, 9, 細線太さ},
-      {VScroll10, 10, 太線タイプ}, {VScroll11, 11, 細線タイプ},
-  };
-  for (const auto& [spinner, number, box] : spinners) {
-    connect(spinner, &QScrollBar::valueChanged, this, [this, number, box](int value) {
-      box->setText(
-          QString::fromStdString(step_net_style(*state_, number, spinner_position(value))));
-    });
+  for (const NetStyleSpinner& row : net_style_spinners()) {
+    connect(row.spinner, &QScrollBar::valueChanged, this,
+            [this, number = row.number, box = row.box](int value) {
+              box->setText(
+                  QString::fromStdString(step_net_style(*state_, number, spinner_position(value))));
+            });
   }
 }
 

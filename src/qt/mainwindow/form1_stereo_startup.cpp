@@ -65,26 +65,12 @@ void Form1Stereo::Form_Load() {
     widget->hide();
   }
 
-  s.LastVs4 = spinner_position(VScroll4->value());
-  太線間隔->setText(QStringLiteral("10"));
-  s.ThickInterval = box_number(太線間隔);
-  s.LastVs6 = spinner_position(VScroll6->value());
-  s.ThickColor = 0;
-  s.LastVs8 = spinner_position(VScroll8->value());
-  太線太さ->setText(QStringLiteral("3"));
-  s.ThickWidth = box_number(太線太さ);
-  s.LastVs10 = spinner_position(VScroll10->value());
-  s.ThickStyle = 0;
-  s.LastVs5 = spinner_position(VScroll5->value());
-  細線間隔->setText(QStringLiteral("2"));
-  s.ThinInterval = box_number(細線間隔);
-  s.LastVs7 = spinner_position(VScroll7->value());
-  s.ThinColor = 10;
-  s.LastVs9 = spinner_position(VScroll9->value());
-  細線太さ->setText(QStringLiteral("1"));
-  s.ThinWidth = box_number(細線太さ);
-  s.LastVs11 = spinner_position(VScroll11->value());
-  s.ThinStyle = 0;
+  // A colour or line-type box already shows its start setting by name, as laid out.
+  for (const NetStyleSpinner& row : net_style_spinners()) {
+    s.*row.last_position = spinner_position(row.spinner->value());
+    if (row.shows == StyleBoxShows::kNumber) row.box->setText(QString::number(row.start));
+    s.*row.setting = row.start;
+  }
 
   s.fWulff = 0;
 
