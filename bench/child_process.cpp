@@ -6,12 +6,27 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 extern char** environ;
 
 namespace wulff {
+namespace {
+
+struct ChildEntry {
+  const char* flag = nullptr;
+  ChildMain run = nullptr;
+};
+
+// Made on first use, so a registration from any file's static initialisation finds it.
+ChildEntry& registered_child() {
+  static ChildEntry entry;
+  return entry;
+}
+
+}  // namespace
 
 std::optional<ChildReport> run_this_program(const std::vector<std::string>& args) {
   int pipe_fds[2];
@@ -50,6 +65,17 @@ std::optional<ChildReport> run_this_program(const std::vector<std::string>& args
 void report_to_parent(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
   std::fflush(stdout);
+}
+
+bool register_child_main(const char* flag, ChildMain run) {
+  registered_child() = {flag, run};
+  return true;
+}
+
+ChildMain child_main_for(int argc, char** argv) {
+  const ChildEntry& child = registered_child();
+  if (child.run == nullptr || argc < 2 || std::strcmp(argv[1], child.flag) != 0) return nullptr;
+  return child.run;
 }
 
 double process_status_mib(const std::string& key) {

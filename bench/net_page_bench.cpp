@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -161,7 +160,7 @@ void BM_NetPageOnPdfWriter(benchmark::State& bench) {
 BENCHMARK(BM_NetPageOnPdfWriter)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // In the child: the first click on the print button, then warm ones; reports the first time
-// and the median of the warm ones, in seconds.
+// and the median of the warm ones, in seconds. The offscreen main runs it for kChildFlag.
 int run_child(int argc, char** argv) {
   QApplication app(argc, argv);
   PrintingWindow window;
@@ -177,6 +176,8 @@ int run_child(int argc, char** argv) {
   report_to_parent(std::to_string(first) + " " + std::to_string(warm[3]));
   return 0;
 }
+
+[[maybe_unused]] const bool kChildRegistered = register_child_main(kChildFlag, run_child);
 
 void BM_FirstNetPageInProcess(benchmark::State& bench) {
   double first_total = 0, warm_total = 0;
@@ -199,16 +200,3 @@ BENCHMARK(BM_FirstNetPageInProcess)->UseManualTime()->Iterations(5)->Unit(benchm
 
 }  // namespace
 }  // namespace wulff
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");  // inherited by the child
-  if (argc > 1 && std::strcmp(argv[1], wulff::kChildFlag) == 0) {
-    return wulff::run_child(argc, argv);
-  }
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

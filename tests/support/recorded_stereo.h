@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "core/base/stereo_state.h"
@@ -22,6 +24,13 @@ struct RecordedStereo {
   RecordingSurface window;
   RecordingSurface printer;
   std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
+};
+
+// Base of the fixtures that draw on a recorded stereo `t`, whose state is `s`.
+class RecordedStereoTest : public testing::Test {
+ protected:
+  RecordedStereo t;
+  StereoState& s = *t.state;
 };
 
 }  // namespace wulff

@@ -1,11 +1,30 @@
 #include "core/geometry/lattice_geometry.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "core/base/stereo_state.h"
 #include "core/geometry/vector_primitives.h"
 
 namespace wulff {
+namespace {
+
+// Where the vectors a, b and c start in a basis table.
+constexpr std::size_t kA = 0, kB = 3, kC = 6;
+
+using CrossProComponent = double (*)(double, double, double, double, double, double, double);
+constexpr std::array<CrossProComponent, 3> kCrossPro{&CrossProX, &CrossProY, &CrossProZ};
+
+// Component `axis` (x, y, z) of (u x w) / dv, for the direct basis vectors that start at u and w
+// in kDirect.
+double direct_cross(const StereoState& s, std::size_t u, std::size_t w, std::size_t axis,
+                    double dv) {
+  return kCrossPro[axis](s.*kDirect[u], s.*kDirect[u + 1], s.*kDirect[u + 2], s.*kDirect[w],
+                         s.*kDirect[w + 1], s.*kDirect[w + 2], dv);
+}
+
+}  // namespace
 
 void calc_direct_basis(StereoState& s) {
   const double ca = d_cos(s.alphat);
@@ -28,30 +47,19 @@ void calc_direct_basis(StereoState& s) {
 }
 
 void calc_reciprocal_basis(StereoState& s) {
-  const double wx = CrossProX(s.dir_xb, s.dir_yb, s.dir_zb, s.dir_xc, s.dir_yc, s.dir_zc, 1);
-  const double wy = CrossProY(s.dir_xb, s.dir_yb, s.dir_zb, s.dir_xc, s.dir_yc, s.dir_zc, 1);
-  const double wz = CrossProZ(s.dir_xb, s.dir_yb, s.dir_zb, s.dir_xc, s.dir_yc, s.dir_zc, 1);
-  const double volume = DotPro(s.dir_xa, s.dir_ya, s.dir_za, wx, wy, wz);
+  std::array<double, 3> b_cross_c{};
+  for (std::size_t axis = 0; axis < 3; ++axis) b_cross_c[axis] = direct_cross(s, kB, kC, axis, 1);
+  const double volume =
+      DotPro(s.dir_xa, s.dir_ya, s.dir_za, b_cross_c[0], b_cross_c[1], b_cross_c[2]);
 
-  // a* = (b x c) / V, b* = (c x a) / V, c* = (a x b) / V.
-  s.reci_xa = s.s_reci_xa =
-      CrossProX(s.dir_xb, s.dir_yb, s.dir_zb, s.dir_xc, s.dir_yc, s.dir_zc, volume);
-  s.reci_ya = s.s_reci_ya =
-      CrossProY(s.dir_xb, s.dir_yb, s.dir_zb, s.dir_xc, s.dir_yc, s.dir_zc, volume);
-  s.reci_za = s.s_reci_za =
-      CrossProZ(s.dir_xb, s.dir_yb, s.dir_zb, s.dir_xc, s.dir_yc, s.dir_zc, volume);
-  s.reci_xb = s.s_reci_xb =
-      CrossProX(s.dir_xc, s.dir_yc, s.dir_zc, s.dir_xa, s.dir_ya, s.dir_za, volume);
-  s.reci_yb = s.s_reci_yb =
-      CrossProY(s.dir_xc, s.dir_yc, s.dir_zc, s.dir_xa, s.dir_ya, s.dir_za, volume);
-  s.reci_zb = s.s_reci_zb =
-      CrossProZ(s.dir_xc, s.dir_yc, s.dir_zc, s.dir_xa, s.dir_ya, s.dir_za, volume);
-  s.reci_xc = s.s_reci_xc =
-      CrossProX(s.dir_xa, s.dir_ya, s.dir_za, s.dir_xb, s.dir_yb, s.dir_zb, volume);
-  s.reci_yc = s.s_reci_yc =
-      CrossProY(s.dir_xa, s.dir_ya, s.dir_za, s.dir_xb, s.dir_yb, s.dir_zb, volume);
-  s.reci_zc = s.s_reci_zc =
-      CrossProZ(s.dir_xa, s.dir_ya, s.dir_za, s.dir_xb, s.dir_yb, s.dir_zb, volume);
+  // a* = (b x c) / V, b* = (c x a) / V, c* = (a x b) / V: each vector from the next two in turn.
+  for (std::size_t v = kA; v <= kC; v += 3) {
+    const std::size_t next = (v + 3) % 9, after_next = (v + 6) % 9;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      const double component = direct_cross(s, next, after_next, axis, volume);
+      s.*kReciprocal[v + axis] = s.*kSavedReciprocal[v + axis] = component;
+    }
+  }
 }
 
 void calc_projection_frame(StereoState& s) {

@@ -1,6 +1,5 @@
 #include "core/mainwindow/recalculation.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -18,34 +17,6 @@ namespace wulff {
 namespace {
 
 constexpr double kCentreMarkRadius = 30;  // twips
-
-// The nine components of a basis, in the order a, b, c and x, y, z within each vector.
-using BasisFields = std::array<double StereoState::*, 9>;
-
-constexpr BasisFields kDirect{&StereoState::dir_xa, &StereoState::dir_ya, &StereoState::dir_za,
-                              &StereoState::dir_xb, &StereoState::dir_yb, &StereoState::dir_zb,
-                              &StereoState::dir_xc, &StereoState::dir_yc, &StereoState::dir_zc};
-constexpr BasisFields kSavedDirect{
-    &StereoState::s_dir_xa, &StereoState::s_dir_ya, &StereoState::s_dir_za,
-    &StereoState::s_dir_xb, &StereoState::s_dir_yb, &StereoState::s_dir_zb,
-    &StereoState::s_dir_xc, &StereoState::s_dir_yc, &StereoState::s_dir_zc};
-constexpr BasisFields kReciprocal{
-    &StereoState::reci_xa, &StereoState::reci_ya, &StereoState::reci_za,
-    &StereoState::reci_xb, &StereoState::reci_yb, &StereoState::reci_zb,
-    &StereoState::reci_xc, &StereoState::reci_yc, &StereoState::reci_zc};
-constexpr BasisFields kSavedReciprocal{
-    &StereoState::s_reci_xa, &StereoState::s_reci_ya, &StereoState::s_reci_za,
-    &StereoState::s_reci_xb, &StereoState::s_reci_yb, &StereoState::s_reci_zb,
-    &StereoState::s_reci_xc, &StereoState::s_reci_yc, &StereoState::s_reci_zc};
-constexpr BasisFields kFrameBasis{&StereoState::xat, &StereoState::yat, &StereoState::zat,
-                                  &StereoState::xbt, &StereoState::ybt, &StereoState::zbt,
-                                  &StereoState::xct, &StereoState::yct, &StereoState::zct};
-constexpr BasisFields kViewReciprocal{&StereoState::xatt, &StereoState::yatt, &StereoState::zatt,
-                                      &StereoState::xbtt, &StereoState::ybtt, &StereoState::zbtt,
-                                      &StereoState::xctt, &StereoState::yctt, &StereoState::zctt};
-constexpr BasisFields kViewDirect{&StereoState::z_xatt, &StereoState::z_yatt, &StereoState::z_zatt,
-                                  &StereoState::z_xbtt, &StereoState::z_ybtt, &StereoState::z_zbtt,
-                                  &StereoState::z_xctt, &StereoState::z_yctt, &StereoState::z_zctt};
 
 void copy_basis(StereoState& s, const BasisFields& from, const BasisFields& to) {
   for (std::size_t i = 0; i < from.size(); ++i) s.*to[i] = s.*from[i];

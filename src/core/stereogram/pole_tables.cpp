@@ -29,6 +29,36 @@ struct Basis {
   Vector3 a, b, c;
 };
 
+// The columns of a pole table that one row fills: the projected position, the indices and the
+// vector itself.
+struct PoleRowFields {
+  using RealColumn = Table<double> StereoState::*;
+  using IndexColumn = Table<int> StereoState::*;
+  RealColumn prj_y, prj_z;
+  IndexColumn i, j, k;
+  RealColumn x, y, z;
+};
+
+constexpr PoleRowFields kPlaneRow{
+    &StereoState::pl_prj_y, &StereoState::pl_prj_z, &StereoState::pl_h,  &StereoState::pl_k,
+    &StereoState::pl_l,     &StereoState::pl_gx,    &StereoState::pl_gy, &StereoState::pl_gz};
+constexpr PoleRowFields kDirectionRow{
+    &StereoState::dr_prj_y, &StereoState::dr_prj_z, &StereoState::dr_u,  &StereoState::dr_v,
+    &StereoState::dr_w,     &StereoState::dr_rx,    &StereoState::dr_ry, &StereoState::dr_rz};
+
+// Row `slot` of a pole table: the last projection, the indices i, j, k and the vector v.
+void store_pole_row(StereoState& s, const PoleRowFields& table, int slot, int i, int j, int k,
+                    const Vector3& v) {
+  (s.*table.prj_y)[slot] = s.prj_y;
+  (s.*table.prj_z)[slot] = s.prj_z;
+  (s.*table.i)[slot] = i;
+  (s.*table.j)[slot] = j;
+  (s.*table.k)[slot] = k;
+  (s.*table.x)[slot] = v.x;
+  (s.*table.y)[slot] = v.y;
+  (s.*table.z)[slot] = v.z;
+}
+
 bool is_low_index(int i, int j, int k) {
   return std::abs(i) <= 1 && std::abs(j) <= 1 && std::abs(k) <= 1;
 }
@@ -77,15 +107,7 @@ void calc_plane_poles(StereoState& s) {
   const Basis reciprocal{
       {s.xatt, s.yatt, s.zatt}, {s.xbtt, s.ybtt, s.zbtt}, {s.xctt, s.yctt, s.zctt}};
   enumerate_projected(s, reciprocal, s.pl_n, [&s](int h, int k, int l, const Vector3& g) {
-    const int slot = s.pl_n;
-    s.pl_prj_y[slot] = s.prj_y;
-    s.pl_prj_z[slot] = s.prj_z;
-    s.pl_h[slot] = h;
-    s.pl_k[slot] = k;
-    s.pl_l[slot] = l;
-    s.pl_gx[slot] = g.x;
-    s.pl_gy[slot] = g.y;
-    s.pl_gz[slot] = g.z;
+    store_pole_row(s, kPlaneRow, s.pl_n, h, k, l, g);
     if (is_low_index(h, k, l)) {
       plot_point(s, s.prj_z, s.prj_y);
       s.PictureStereo->Print({{static_cast<double>(h), PrintSep::kSemicolon},
@@ -107,14 +129,7 @@ void calc_direction_poles(StereoState& s) {
   const bool complete =
       enumerate_projected(s, direct, s.dr_n, [&s](int u, int v, int w, const Vector3& r) {
         const int slot = s.dr_n;
-        s.dr_prj_y[slot] = s.prj_y;
-        s.dr_prj_z[slot] = s.prj_z;
-        s.dr_u[slot] = u;
-        s.dr_v[slot] = v;
-        s.dr_w[slot] = w;
-        s.dr_rx[slot] = r.x;
-        s.dr_ry[slot] = r.y;
-        s.dr_rz[slot] = r.z;
+        store_pole_row(s, kDirectionRow, slot, u, v, w, r);
         if (is_low_index(u, v, w)) {
           s.dr_sel[0][s.dr_sel_n] = slot;
           plot_point(s, s.prj_z, s.prj_y);

@@ -64,4 +64,8 @@ QFont qt_font(const std::string& name, double points) {
   return font;
 }
 
+QString qt_text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace wulff

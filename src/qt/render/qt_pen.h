@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPen>
+#include <QString>
 #include <string>
+#include <string_view>
 
 #include "core/base/drawing_surface.h"
 
@@ -36,5 +38,8 @@ QPainterPath anticlockwise_arc(double x, double y, double r, double start, doubl
 
 // A font by name (the platform substitutes a missing family) at a size in points.
 QFont qt_font(const std::string& name, double points);
+
+// Text of the drawing procedures, which is UTF-8, as Qt's string.
+QString qt_text(std::string_view text);
 
 }  // namespace wulff

@@ -38,18 +38,13 @@ const QPaintDevice* metrics_device() {
   return &device;
 }
 
-QString qt_text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QtPictureSurface::QtPictureSurface(qreal device_pixel_ratio, QSize logical_size)
     : DrawingSurface(kDefaultFontPoints, default_font_family()),
       device_pixel_ratio_(device_pixel_ratio),
       logical_size_(logical_size),
-      font_(qt_font(font_name(), font_size())),
-      metrics_(font_, metrics_device()) {}
+      font_(font_name(), font_size(), metrics_device()) {}
 
 const QImage& QtPictureSurface::image() {
   flush_line();
@@ -101,13 +96,7 @@ void QtPictureSurface::clear() {
 
 void QtPictureSurface::draw_line(double x1, double y1, double x2, double y2) {
   if (!pen_draws()) return;
-  const QPointF from(x1, y1);
-  if (pending_line_.isEmpty() || pending_line_.back() != from) {
-    flush_line();
-    pending_line_ << from;
-    pending_pen_ = pen();
-  }
-  pending_line_ << QPointF(x2, y2);
+  pending_line_.add(QPointF(x1, y1), QPointF(x2, y2), pen(), [this] { flush_line(); });
   report_change();
 }
 
@@ -123,8 +112,9 @@ void QtPictureSurface::draw_arc(double x, double y, double r, double start, doub
 
 // Text goes in logical pixels: under the twips scale the font would shrink with it.
 void QtPictureSurface::draw_text(double x, double y, std::string_view text) {
-  add(Text{palette_color(pen().color), font_,
-           kAreaTransform.map(QPointF(x, y)) + QPointF(0, metrics_.ascent()), qt_text(text)});
+  add(Text{palette_color(pen().color), font_.font(),
+           kAreaTransform.map(QPointF(x, y)) + QPointF(0, font_.metrics().ascent()),
+           qt_text(text)});
 }
 
 void QtPictureSurface::draw_picture(const Picture& picture, double x, double y) {
@@ -134,23 +124,22 @@ void QtPictureSurface::draw_picture(const Picture& picture, double x, double y) 
 }
 
 double QtPictureSurface::text_width(std::string_view text) const {
-  return metrics_.horizontalAdvance(qt_text(text)) * kTwipsPerPixel;
+  return font_.metrics().horizontalAdvance(qt_text(text)) * kTwipsPerPixel;
 }
 
-double QtPictureSurface::line_height() const { return metrics_.lineSpacing() * kTwipsPerPixel; }
+double QtPictureSurface::line_height() const {
+  return font_.metrics().lineSpacing() * kTwipsPerPixel;
+}
 
 // The print zones are measured in the font's average character width.
 double QtPictureSurface::zone_char_width() const {
-  return metrics_.averageCharWidth() * kTwipsPerPixel;
+  return font_.metrics().averageCharWidth() * kTwipsPerPixel;
 }
 
 // A new pen ends the collected line, which is drawn in the pen it was collected in.
 void QtPictureSurface::pen_changed() { flush_line(); }
 
-void QtPictureSurface::font_changed() {
-  font_ = qt_font(font_name(), font_size());
-  metrics_ = QFontMetricsF(font_, metrics_device());
-}
+void QtPictureSurface::font_changed() { font_.set(font_name(), font_size()); }
 
 bool QtPictureSurface::pen_draws() const { return qt_pen_style(pen().style) != Qt::NoPen; }
 
@@ -161,10 +150,8 @@ void QtPictureSurface::add(Figure figure) {
 }
 
 void QtPictureSurface::flush_line() {
-  if (pending_line_.size() >= 2) {
-    drawing_.push_back(Polyline{pending_pen_, std::move(pending_line_)});
-  }
-  pending_line_.clear();
+  if (pending_line_.empty()) return;
+  drawing_.push_back(Polyline{pending_line_.pen(), pending_line_.take()});
 }
 
 // The figures stay; only their pixels go. The widget that asked for the new ratio or size

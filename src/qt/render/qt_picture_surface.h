@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -14,6 +13,8 @@
 #include <vector>
 
 #include "core/base/drawing_surface.h"
+#include "qt/render/line_chain.h"
+#include "qt/render/surface_font.h"
 
 namespace wulff {
 
@@ -106,10 +107,8 @@ class QtPictureSurface : public DrawingSurface {
   QImage image_;
   QPainter painter_;
   std::optional<Pen> painter_pen_;  // none when the painter holds some other pen
-  QPolygonF pending_line_;          // twips
-  Pen pending_pen_;
-  QFont font_;
-  QFontMetricsF metrics_;
+  LineChain pending_line_;          // twips
+  SurfaceFont font_;
   std::function<void()> changed_;
   bool change_reported_ = false;
 };

@@ -1,7 +1,6 @@
 #include "qt/render/qt_printer_surface.h"
 
 #include <QFontMetricsF>
-#include <QString>
 
 #include "qt/render/qt_pen.h"
 #include "qt/render/qt_picture.h"
@@ -11,10 +10,6 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 
-QString qt_text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QtPrinterSurface::QtPrinterSurface(QPaintDevice& device, QPointF printable_origin)
@@ -23,8 +18,7 @@ QtPrinterSurface::QtPrinterSurface(QPaintDevice& device, QPointF printable_origi
       twips_to_device_(QTransform::fromTranslate(printable_origin.x(), printable_origin.y()) *
                        QTransform::fromScale(device.logicalDpiX() / kTwipsPerInch,
                                              device.logicalDpiY() / kTwipsPerInch)),
-      font_(qt_font(font_name(), font_size())),
-      metrics_(font_, &device),
+      font_(font_name(), font_size(), &device),
       ok_(painter_.begin(&device)) {
   if (!ok_) return;
   painter_.setRenderHint(QPainter::Antialiasing);
@@ -39,13 +33,7 @@ QtPrinterSurface::~QtPrinterSurface() {
 
 void QtPrinterSurface::draw_line(double x1, double y1, double x2, double y2) {
   if (!can_stroke()) return;
-  const QPointF from(x1, y1);
-  if (pending_line_.isEmpty() || pending_line_.back() != from) {
-    flush_line();
-    pending_line_ << from;
-    pending_pen_ = pen();
-  }
-  pending_line_ << QPointF(x2, y2);
+  pending_line_.add(QPointF(x1, y1), QPointF(x2, y2), pen(), [this] { flush_line(); });
 }
 
 void QtPrinterSurface::draw_circle(double x, double y, double r) {
@@ -66,8 +54,8 @@ void QtPrinterSurface::draw_text(double x, double y, std::string_view text) {
   painter_.resetTransform();
   painter_.setPen(palette_color(pen().color));
   painter_pen_.reset();
-  painter_.setFont(font_);
-  painter_.drawText(twips_to_device_.map(QPointF(x, y)) + QPointF(0, metrics_.ascent()),
+  painter_.setFont(font_.font());
+  painter_.drawText(twips_to_device_.map(QPointF(x, y)) + QPointF(0, font_.metrics().ascent()),
                     qt_text(text));
   painter_.setWorldTransform(twips_to_device_);
 }
@@ -86,16 +74,16 @@ void QtPrinterSurface::end_doc() {
 }
 
 double QtPrinterSurface::text_width(std::string_view text) const {
-  return metrics_.horizontalAdvance(qt_text(text)) * twips_per_device_x();
+  return font_.metrics().horizontalAdvance(qt_text(text)) * twips_per_device_x();
 }
 
 double QtPrinterSurface::line_height() const {
-  return metrics_.lineSpacing() * twips_per_device_y();
+  return font_.metrics().lineSpacing() * twips_per_device_y();
 }
 
 // The print zones are measured in the font's average character width.
 double QtPrinterSurface::zone_char_width() const {
-  return metrics_.averageCharWidth() * twips_per_device_x();
+  return font_.metrics().averageCharWidth() * twips_per_device_x();
 }
 
 // A new pen ends the collected line, which is drawn in the pen it was collected in. The painter
@@ -103,11 +91,7 @@ double QtPrinterSurface::zone_char_width() const {
 // any drawing costs the page nothing.
 void QtPrinterSurface::pen_changed() { flush_line(); }
 
-// The font and its metrics are looked up once for each change of font, not for every text.
-void QtPrinterSurface::font_changed() {
-  font_ = qt_font(font_name(), font_size());
-  metrics_ = QFontMetricsF(font_, &device_);
-}
+void QtPrinterSurface::font_changed() { font_.set(font_name(), font_size()); }
 
 bool QtPrinterSurface::can_stroke() const {
   return painter_.isActive() && qt_pen_style(pen().style) != Qt::NoPen;
@@ -126,9 +110,9 @@ QPainter& QtPrinterSurface::stroking_painter(const Pen& pen) {
 
 // Lines that join end to start go into the page as one path.
 void QtPrinterSurface::flush_line() {
-  QPolygonF line;
-  line.swap(pending_line_);
-  if (line.size() >= 2 && painter_.isActive()) stroking_painter(pending_pen_).drawPolyline(line);
+  if (pending_line_.empty()) return;
+  const QPolygonF line = pending_line_.take();
+  if (painter_.isActive()) stroking_painter(pending_line_.pen()).drawPolyline(line);
 }
 
 double QtPrinterSurface::twips_per_device_x() const {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointF>
-#include <QPolygonF>
 #include <QTransform>
 #include <optional>
 
 #include "core/base/drawing_surface.h"
+#include "qt/render/line_chain.h"
+#include "qt/render/surface_font.h"
 
 namespace wulff {
 
@@ -59,10 +58,8 @@ class QtPrinterSurface : public DrawingSurface {
   QPainter painter_;
   QTransform twips_to_device_;
   std::optional<Pen> painter_pen_;  // none when the painter holds some other pen
-  QPolygonF pending_line_;          // twips
-  Pen pending_pen_;
-  QFont font_;
-  QFontMetricsF metrics_;
+  LineChain pending_line_;          // twips
+  SurfaceFont font_;
   bool ok_;
 };
 

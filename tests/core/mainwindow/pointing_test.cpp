@@ -16,7 +16,7 @@ namespace {
 using Kind = RecordingSurface::Kind;
 using Call = RecordingSurface::Call;
 
-class Pointing : public testing::Test {
+class Pointing : public RecordedStereoTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(calc_and_draw(s));
@@ -33,9 +33,6 @@ class Pointing : public testing::Test {
     EXPECT_TRUE(t.printer.calls().empty());
     EXPECT_TRUE(t.window.calls().empty());
   }
-
-  RecordedStereo t;
-  StereoState& s = *t.state;
 };
 
 TEST_F(Pointing, DirectionModePicksTheNearestListedPole) {
@@ -134,9 +131,9 @@ TEST_F(Pointing, IgnoredClicks) {
   }
 }
 
-TEST(PointingBeforeCalculation, ClickChangesNothing) {
-  RecordedStereo t;
-  StereoState& s = *t.state;
+using PointingBeforeCalculation = RecordedStereoTest;
+
+TEST_F(PointingBeforeCalculation, ClickChangesNothing) {
   picture_mouse_down(s, PointingMode::k方位指定, 6500, 4050);
   picture_mouse_down(s, PointingMode::k自由回転, 6500, 4050);
   EXPECT_TRUE(t.picture.calls().empty());

@@ -15,11 +15,7 @@ namespace {
 using Kind = RecordingSurface::Kind;
 using Call = RecordingSurface::Call;
 
-class Recalculation : public testing::Test {
- protected:
-  RecordedStereo t;
-  StereoState& s = *t.state;
-};
+using Recalculation = RecordedStereoTest;
 
 // The index of the first call for which pred holds, or the number of calls.
 template <typename Pred>

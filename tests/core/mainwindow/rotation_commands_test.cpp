@@ -31,16 +31,13 @@ PolePosition plane_pole(const StereoState& s, int h, int k, int l) {
   return {NAN, NAN};
 }
 
-class ViewRotation : public testing::Test {
+class ViewRotation : public RecordedStereoTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(calc_and_draw(s));
     t.picture.forget();
   }
   int clears() const { return static_cast<int>(t.picture.calls_of(Kind::kCls).size()); }
-
-  RecordedStereo t;
-  StereoState& s = *t.state;
 };
 
 struct ArrowCase {
@@ -142,9 +139,9 @@ TEST_F(ViewRotation, TriangleWithoutATurnableChoiceDoesNothing) {
   }
 }
 
-TEST(ViewRotationBeforeCalculation, CommandsDoNothing) {
-  RecordedStereo t;
-  StereoState& s = *t.state;
+using ViewRotationBeforeCalculation = RecordedStereoTest;
+
+TEST_F(ViewRotationBeforeCalculation, CommandsDoNothing) {
   s.pointedPx = 10;
   for (const Arrow arrow : {Arrow::kLeft, Arrow::kRight, Arrow::kDown, Arrow::kUp}) {
     EXPECT_FALSE(arrow_command(s, arrow));

@@ -16,12 +16,9 @@ namespace {
 using Kind = RecordingSurface::Kind;
 using Call = RecordingSurface::Call;
 
-class StereogramPage : public testing::Test {
+class StereogramPage : public RecordedStereoTest {
  protected:
   const std::vector<Call>& printed() const { return t.printer.calls(); }
-
-  RecordedStereo t;
-  StereoState& s = *t.state;
 };
 
 TEST_F(StereogramPage, HeadingWithTheDirectionInPrintZones) {

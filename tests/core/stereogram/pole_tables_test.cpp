@@ -44,12 +44,9 @@ TEST(IndexFilter, AcceptsShortTriplesWithoutACommonDivisor) {
   }
 }
 
-class DefaultTables : public testing::Test {
+class DefaultTables : public RecordedStereoTest {
  protected:
   void SetUp() override { ASSERT_TRUE(calc_and_draw(s)); }
-
-  RecordedStereo t;
-  StereoState& s = *t.state;
 };
 
 TEST_F(DefaultTables, HoldTheProjectedHalfOfTheIndexRange) {
@@ -122,9 +119,9 @@ TEST_F(DefaultTables, MarkAndLabelOnlyTheLowIndexPoles) {
   }));
 }
 
-TEST(FullTables, StopAtTheLimitWithOneMessageEachAndNoZoneCircles) {
-  RecordedStereo t;
-  StereoState& s = *t.state;
+using FullTables = RecordedStereoTest;
+
+TEST_F(FullTables, StopAtTheLimitWithOneMessageEachAndNoZoneCircles) {
   s.skr = 15;  // 6113 planes and as many directions on the drawn hemisphere
   s.skr1 = 15;
   ASSERT_TRUE(calc_and_draw(s));

@@ -63,7 +63,7 @@ void expect_arc_inside(const Call& arc) {
   EXPECT_LT(distance(x, y, 4500, 4050), 4000);
 }
 
-class DefaultZones : public testing::Test {
+class DefaultZones : public RecordedStereoTest {
  protected:
   void calculate() {
     ASSERT_TRUE(calc_and_draw(s));
@@ -71,8 +71,6 @@ class DefaultZones : public testing::Test {
     arcs = t.picture.calls_of(Kind::kArc);
   }
 
-  RecordedStereo t;
-  StereoState& s = *t.state;
   std::vector<Call> lines, arcs;
 };
 
@@ -203,11 +201,11 @@ TEST_F(DefaultZones, PrinterPlacementAndPrinterRadiusDecideTheArcs) {
 
 // Zones the default cell never produces.
 
-TEST(OpenZones, WithoutAPoleInsideTheZoneIsFoundFromItsAxis) {
+using OpenZones = RecordedStereoTest;
+
+TEST_F(OpenZones, WithoutAPoleInsideTheZoneIsFoundFromItsAxis) {
   // A tetragonal cell with a long c axis: the cut-off keeps only the planes (0 0 1) and
   // (0 0 -1), both on the rim, on the zone [110].
-  RecordedStereo t;
-  StereoState& s = *t.state;
   s.ct = 10;
   ASSERT_TRUE(calc_and_draw(s));
   const int i = entry_of(s, 1, 1, 0);
@@ -240,11 +238,9 @@ void expect_chain_follows_the_110_circle(const std::vector<Call>& chain) {
   EXPECT_NEAR(highest, 4050 - 40 * 41.42135623730951, 5);
 }
 
-TEST(OpenZones, ChainWithoutANextPoleFollowsTheCircleToB) {
+TEST_F(OpenZones, ChainWithoutANextPoleFollowsTheCircleToB) {
   // The tetragonal cell above: from (0 0 1) at A the next pole, (0 0 -1) at B, is 200 units
   // away.
-  RecordedStereo t;
-  StereoState& s = *t.state;
   s.ct = 10;
   s.Limit_r = 0;
   ASSERT_TRUE(calc_and_draw(s));
@@ -264,7 +260,7 @@ TEST(OpenZones, ChainWithoutANextPoleFollowsTheCircleToB) {
 }
 
 // One listed direction [110] with its axis pole at (0, -rho) and no plane poles at all.
-class LoneAxis : public testing::Test {
+class LoneAxis : public RecordedStereoTest {
  protected:
   void draw(double rho, double limit_r) {
     s.dr_sel_n = 1;
@@ -280,9 +276,6 @@ class LoneAxis : public testing::Test {
     t.picture.forget();
     draw_zone_circles(s);
   }
-
-  RecordedStereo t;
-  StereoState& s = *t.state;
 };
 
 TEST_F(LoneAxis, NinetyNineIsStillAnArcJustAboveIsADiameter) {
@@ -315,9 +308,7 @@ TEST_F(LoneAxis, ChainWithoutAnyPoleFollowsTheCircleFromAToB) {
   expect_chain_follows_the_110_circle(chain);
 }
 
-TEST(OpenZones, ZoneWithMoreThanFortyNinePolesIsDrawnWholeAndRecordedAsFarAsTheRowsGo) {
-  RecordedStereo t;
-  StereoState& s = *t.state;
+TEST_F(OpenZones, ZoneWithMoreThanFortyNinePolesIsDrawnWholeAndRecordedAsFarAsTheRowsGo) {
   s.skr = 10;  // the zone [110] then holds 69 planes
   s.skr1 = 10;
   ASSERT_TRUE(calc_and_draw(s));

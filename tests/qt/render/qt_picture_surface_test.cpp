@@ -15,6 +15,7 @@
 #include "core/wulffnet/draw_wulff_net.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/window_drawing_layer.h"
+#include "support/net_image.h"
 #include "support/painter_reference.h"
 
 namespace wulff {
@@ -22,26 +23,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kPrimitiveRadiusPx = 4000.0 / 15;  // MapD 20: 200 * 20 twips
-
-QImage default_net(qreal device_pixel_ratio) {
-  QtPictureSurface surface(device_pixel_ratio);
-  auto state = std::make_unique<StereoState>();
-  state->PictureStereo = &surface;
-  state->OutDev = OutDevice::ds;
-  draw_wulff_net(*state);
-  return surface.image();
-}
-
-// Distance from `centre` (device pixels) of the farthest pixel along the ray at `angle` (radians,
-// anticlockwise on the page) whose alpha reaches half.
-double outermost_drawn(const QImage& image, QPointF centre, double angle) {
-  for (double r = image.width() + image.height(); r > 0; r -= 0.25) {
-    const QPoint at(std::floor(centre.x() + r * std::cos(angle)),
-                    std::floor(centre.y() - r * std::sin(angle)));
-    if (image.rect().contains(at) && qAlpha(image.pixel(at)) >= 128) return r;
-  }
-  return 0;
-}
 
 // Distance from `centre` of the farthest pixel with more than a trace of ink, whatever the
 // direction.
@@ -71,7 +52,7 @@ QPointF net_centre(qreal device_pixel_ratio) { return QPointF(300.5, 270.5) * de
 TEST(QtPictureSurfaceNet, PrimitiveCircleLandsAtEachPixelRatio) {
   for (const qreal dpr : {1.0, 2.0}) {
     SCOPED_TRACE(dpr);
-    const QImage net = default_net(dpr);
+    const QImage net = default_net_image(dpr);
     EXPECT_EQ(net.size(), QSize(617, 553) * dpr);
     EXPECT_EQ(net.devicePixelRatio(), dpr);
     // The circle's pen is one screen pixel wide: its outer edge lies half a pixel out.
@@ -99,7 +80,7 @@ TEST(QtPictureSurfaceNet, AgreesWithQPainterAtEachPixelRatio) {
   const auto calls = default_screen_net();
   for (const qreal dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
     SCOPED_TRACE(dpr);
-    const QImage ours = default_net(dpr);
+    const QImage ours = default_net_image(dpr);
     QImage theirs = blank_picture(dpr, kPictureStereoPixels);
     draw_with_qpainter(theirs, calls);
     ASSERT_EQ(ours.size(), theirs.size());
@@ -111,7 +92,7 @@ TEST(QtPictureSurfaceNet, AgreesWithQPainterAtEachPixelRatio) {
 }
 
 TEST(QtPictureSurfaceNet, ThickLinesBlackThinLinesBrightGreen) {
-  const QImage net = default_net(1);
+  const QImage net = default_net_image(1);
   EXPECT_EQ(net.pixel(150, 270), qRgba(0, 0, 0, 255)) << "equator";
   EXPECT_EQ(net.pixel(300, 100), qRgba(0, 0, 0, 255)) << "central meridian";
   // The 2-degree meridian passes a few pixels right of the centre; pixel() is premultiplied.

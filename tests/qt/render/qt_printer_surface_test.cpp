@@ -14,6 +14,7 @@
 #include "core/base/stereo_state.h"
 #include "core/wulffnet/draw_wulff_net.h"
 #include "qt/render/qt_picture.h"
+#include "support/net_image.h"
 
 namespace wulff {
 namespace {
@@ -34,17 +35,6 @@ void draw_printed_net(DrawingSurface& printer) {
   state->Printer = &printer;
   state->OutDev = OutDevice::pr;
   draw_wulff_net(*state);
-}
-
-// Distance from `centre` of the farthest pixel along the ray at `angle` (radians, anticlockwise
-// on the page) whose alpha reaches half.
-double outermost_drawn(const QImage& image, QPointF centre, double angle) {
-  for (double r = image.width() + image.height(); r > 0; r -= 0.25) {
-    const QPoint at(std::floor(centre.x() + r * std::cos(angle)),
-                    std::floor(centre.y() - r * std::sin(angle)));
-    if (image.rect().contains(at) && qAlpha(image.pixel(at)) >= 128) return r;
-  }
-  return 0;
 }
 
 TEST(QtPrinterSurface, PrintsTheDefaultNetIntoAPdf) {

@@ -8,25 +8,14 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <memory>
 
-#include "core/base/stereo_state.h"
-#include "core/wulffnet/draw_wulff_net.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/render/qt_picture_surface.h"
 #include "qt/widgets/picture_box.h"
+#include "support/net_image.h"
 
 namespace wulff {
 namespace {
-
-QImage net_at(qreal device_pixel_ratio) {
-  QtPictureSurface surface(device_pixel_ratio);
-  auto state = std::make_unique<StereoState>();
-  state->PictureStereo = &surface;
-  state->OutDev = OutDevice::ds;
-  draw_wulff_net(*state);
-  return surface.image();
-}
 
 TEST(ScreenChange, PictureFollowsTheWindowToAScreenOfAnotherRatio) {
   const QList<QScreen*> screens = QGuiApplication::screens();
@@ -40,18 +29,18 @@ TEST(ScreenChange, PictureFollowsTheWindowToAScreenOfAnotherRatio) {
   form.ウルフネット->click();
   QApplication::processEvents();
   QtPictureSurface& picture = form.PictureStereo->surface();
-  EXPECT_EQ(picture.image(), net_at(1));
+  EXPECT_EQ(picture.image(), default_net_image(1));
 
   // What Qt delivers when a window changes screens: the window is repainted at the new ratio.
   form.windowHandle()->setScreen(screens[1]);
   QApplication::processEvents();
   EXPECT_EQ(form.PictureStereo->devicePixelRatioF(), 2);
   EXPECT_EQ(picture.device_pixel_ratio(), 2);
-  EXPECT_EQ(picture.image(), net_at(2));
+  EXPECT_EQ(picture.image(), default_net_image(2));
 
   form.windowHandle()->setScreen(screens[0]);
   QApplication::processEvents();
-  EXPECT_EQ(picture.image(), net_at(1));
+  EXPECT_EQ(picture.image(), default_net_image(1));
 }
 
 }  // namespace
