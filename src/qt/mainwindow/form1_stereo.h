@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "qt/mainwindow/form1_stereo_controls.h"
-#include "qt/mainwindow/net_style_spinner.h"
+#include "qt/mainwindow/form1_stereo_style_spinners.h"
 
 class QPlainTextEdit;
 class QPrintPreviewDialog;
