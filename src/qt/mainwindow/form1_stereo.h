@@ -25,6 +25,9 @@ struct StereoState;
 class DrawingSurface;
 class WindowDrawingLayer;
 
+// The message of a page file that could not be written: an export, or a print to a PDF file.
+QString export_failure_message(const FileSave& save);
+
 // The one window of the program. It owns the whole state and every control; the controls,
 // inherited from Form1StereoControls, carry the names the rest of the program knows them by and
 // are public so that tests can drive them the way a user does.

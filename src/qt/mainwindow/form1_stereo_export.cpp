@@ -37,6 +37,10 @@ QString export_filter(ExportFormat format) {
 
 }  // namespace
 
+QString export_failure_message(const FileSave& save) {
+  return QStringLiteral("%1 を書き出せませんでした（%2）。").arg(save.path, save.reason);
+}
+
 // Runs after the load, so the menu's sentence joins whatever tip the button has by then.
 void Form1Stereo::wire_net_print_menu() {
   preview_dialog_ = [](QPrintPreviewDialog& dialog) { dialog.exec(); };
@@ -108,7 +112,7 @@ void Form1Stereo::export_net_page(ExportFormat format) {
   const FileSave save = export_page(path, format, layout, dpi,
                                     [this](DrawingSurface& page) { print_net_page(page); });
   if (!save.saved) {
-    message_box_(QStringLiteral("%1 を書き出せませんでした（%2）。").arg(save.path, save.reason));
+    message_box_(export_failure_message(save));
   }
 }
 

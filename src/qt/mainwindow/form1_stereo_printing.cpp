@@ -36,6 +36,8 @@ QString failure_message(PrintOutcome outcome) {
       return QStringLiteral("%1が印刷中に見つからなくなりました。ページは印刷されていません。");
     case PrintOutcome::rejecting:
       return QStringLiteral("%1は印刷を受け付けていません。印刷を中止します。");
+    case PrintOutcome::not_saved:
+      break;
   }
   return {};
 }
@@ -143,9 +145,11 @@ void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& page
     printer.setOutputFileName(working_folder_.filePath(QStringLiteral("ウルフネット.pdf")));
   }
   if (!print_dialog_(printer)) return;
-  const PrintOutcome outcome = print_page(printer, page);
-  if (outcome != PrintOutcome::printed) {
-    message_box_(failure_message(outcome).arg(print_target(printer)));
+  const PrintResult result = print_page(printer, page);
+  if (result.outcome == PrintOutcome::not_saved) {
+    message_box_(export_failure_message(result.save));
+  } else if (result.outcome != PrintOutcome::printed) {
+    message_box_(failure_message(result.outcome).arg(print_target(printer)));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "qt/export/page_export.h"
 #include "qt/printing/print_queue.h"
 #include "qt/render/qt_printer_surface.h"
 
@@ -19,16 +20,34 @@ PrintQueueState queue_state(const QPrinter& printer) {
                                                        : print_queue_state(printer.printerName());
 }
 
+PrintResult ended(PrintOutcome outcome) {
+  PrintResult result;
+  result.outcome = outcome;
+  return result;
+}
+
+bool writes_pdf_file(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 }  // namespace
 
-PrintOutcome print_page(QPrinter& printer, const PageDrawer& page) {
+PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
+  if (writes_pdf_file(printer)) {
+    const FileSave save = export_page(printer.outputFileName(), ExportFormat::pdf,
+                                      printer.pageLayout(), kPdfDotsPerInch, page);
+    if (save.saved) return {};
+    PrintResult result = ended(PrintOutcome::not_saved);
+    result.save = save;
+    return result;
+  }
   switch (queue_state(printer)) {
     case PrintQueueState::ready:
       break;
     case PrintQueueState::missing:
-      return PrintOutcome::missing;
+      return ended(PrintOutcome::missing);
     case PrintQueueState::rejecting:
-      return PrintOutcome::rejecting;
+      return ended(PrintOutcome::rejecting);
   }
   // The page is drawn only once the printer has opened.
   bool begun = false;
@@ -36,10 +55,10 @@ PrintOutcome print_page(QPrinter& printer, const PageDrawer& page) {
     begun = true;
     page(surface);
   });
-  if (!begun) return PrintOutcome::not_opened;
-  if (!finished) return PrintOutcome::not_finished;
-  if (queue_state(printer) != PrintQueueState::ready) return PrintOutcome::lost;
-  return PrintOutcome::printed;
+  if (!begun) return ended(PrintOutcome::not_opened);
+  if (!finished) return ended(PrintOutcome::not_finished);
+  if (queue_state(printer) != PrintQueueState::ready) return ended(PrintOutcome::lost);
+  return {};
 }
 
 void warm_up_printing(const QString& heading) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "qt/export/page_painting.h"
+#include "qt/files/file_save.h"
 
 class QPrinter;
 
@@ -16,12 +17,20 @@ enum class PrintOutcome {
   missing,       // the queue does not exist (any more); nothing was printed
   rejecting,     // the queue does not accept jobs; nothing was printed
   lost,          // the queue vanished while the page was sent
+  not_saved,     // the PDF file could not be saved; an older file is kept as it was
+};
+
+struct PrintResult {
+  PrintOutcome outcome = PrintOutcome::printed;
+  FileSave save;  // for not_saved: the file and the reason
 };
 
 // Prints one page on the printer as the print dialog left it. A queue can vanish (removed, or
 // its server stopped) or be told to reject jobs while the dialog is open or while the page is
-// sent, so it is checked before and after the page; a PDF file has no queue.
-PrintOutcome print_page(QPrinter& printer, const PageDrawer& page);
+// sent, so it is checked before and after the page. A PDF file has no queue: its page is drawn in
+// memory and saved as an export is, so a full disk never leaves a cut file or destroys an older
+// one.
+PrintResult print_page(QPrinter& printer, const PageDrawer& page);
 
 // The first print of a process would otherwise pay for loading the print support and asking the
 // print system for its printers, and for finding, opening and reading the fonts of the heading

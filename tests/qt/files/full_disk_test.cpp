@@ -150,6 +150,46 @@ TEST_P(FullFolder, TheWindowShowsTheFailureAndNeverLeavesAnEmptyOrChangedFile) {
   EXPECT_TRUE(entries().isEmpty()) << qPrintable(entries().join(' '));
 }
 
+// A print to a PDF file through the print dialog, with and without an older file of that name:
+// the failure is told, the older file stays byte for byte, and no cut or temporary file is left.
+TEST_P(FullFolder, APrintToAPdfFileIsToldAndKeepsTheOlderFile) {
+  const QByteArray old_pdf = "%PDF-1.4 an older net\n";
+  for (const bool older_file : {false, true}) {
+    SCOPED_TRACE(older_file ? "over an older file" : "a new file");
+    qunsetenv("WULFF_FULL_FOLDER");
+    for (const QString& name : entries()) ASSERT_TRUE(folder.remove(name));
+    folder.remove(QStringLiteral("filler"));
+    const QString pdf = folder.filePath(QStringLiteral("net.pdf"));
+    if (older_file) {
+      QFile file(pdf);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(old_pdf), old_pdf.size());
+    }
+    fill_after_writing_the_calibration();
+
+    QStringList messages;
+    Form1Stereo form(folder.path());
+    form.set_message_box([&](const QString& text) { messages.push_back(text); });
+    form.set_print_dialog([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    });
+    form.ウルフネット印刷->click();
+
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(pdf)) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(qt_error_string(ENOSPC)))
+        << messages.front().toStdString();
+    QStringList expected{QStringLiteral("prset.dat")};
+    if (older_file) expected.prepend(QStringLiteral("net.pdf"));
+    EXPECT_EQ(entries(), expected);
+    if (older_file) {
+      EXPECT_EQ(bytes_of(QStringLiteral("net.pdf")), old_pdf);
+    }
+  }
+}
+
 // A file system that accepts the writes and reports the lack of space only at the sync.
 TEST(LateFullDisk, ASyncFailureCancelsTheSaveToo) {
   QTemporaryDir temporary;
