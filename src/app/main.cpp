@@ -10,6 +10,7 @@
 #include "app/export_options.h"
 #include "app/japanese_translations.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/print_system_warm_up.h"
 
 namespace {
 
@@ -79,5 +80,12 @@ int main(int argc, char** argv) {
   name_the_application();
   wulff::Form1Stereo window(request.working_folder);
   window.show();
-  return app.exec();
+  const int status = app.exec();
+  // A print server that never answered still holds the warm-up's thread: quit without waiting
+  // for it and without tearing down the print support it is inside.
+  if (wulff::print_system_warm_up_pending()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -1,5 +1,8 @@
 #include "support/private_cups_server.h"
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -36,11 +39,22 @@ PrivateCupsServer::~PrivateCupsServer() { stop(); }
 
 void PrivateCupsServer::stop() {
   if (cupsd_.state() == QProcess::NotRunning) return;
+  thaw();  // a stopped process would not see the request to end
   cupsd_.terminate();
   if (!cupsd_.waitForFinished(10000)) {
     cupsd_.kill();
     cupsd_.waitForFinished();
   }
+}
+
+void PrivateCupsServer::freeze() {
+  if (cupsd_.state() != QProcess::NotRunning)
+    ::kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP);
+}
+
+void PrivateCupsServer::thaw() {
+  if (cupsd_.state() != QProcess::NotRunning)
+    ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT);
 }
 
 QString PrivateCupsServer::socket_path() const { return path(QStringLiteral("cups.sock")); }

@@ -22,6 +22,10 @@ class PrivateCupsServer {
 
   // Ends the daemon, as a server that stops under a running program does.
   void stop();
+  // Stops the daemon without ending it: it still takes connections but never answers, as a print
+  // server that hangs. thaw() lets it go on.
+  void freeze();
+  void thaw();
 
   // Empty when the daemon is running; otherwise why it is not, with its log.
   const QString& error() const { return error_; }

@@ -18,6 +18,7 @@
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/print_system_warm_up.h"
 
 namespace wulff {
 namespace {
@@ -81,6 +82,7 @@ void Form1Stereo::wire_net_print_menu() {
 // The default printer's paper and margins, or a PDF file without one; the dialog prints from
 // there as well, and every page it draws reloads the settings as the print does.
 void Form1Stereo::印刷プレビュー_Click() {
+  wait_for_print_system_warm_up();
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));

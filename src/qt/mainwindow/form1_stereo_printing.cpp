@@ -13,6 +13,7 @@
 #include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_job.h"
+#include "qt/printing/print_system_warm_up.h"
 #include "qt/printing/prset_file.h"
 #include "qt/widgets/picture_box.h"
 
@@ -139,6 +140,7 @@ void Form1Stereo::ウルフネット印刷_Click() {
 // dialog offers a PDF file in the working folder. A failure is reported naming the printer or
 // the file.
 void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& page) {
+  wait_for_print_system_warm_up();
   QPrinter printer(QPrinter::HighResolution);
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -3,10 +3,10 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "qt/export/page_export.h"
 #include "qt/printing/print_queue.h"
+#include "qt/printing/print_system_warm_up.h"
 #include "qt/render/qt_printer_surface.h"
 
 namespace wulff {
@@ -62,7 +62,7 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
 }
 
 void warm_up_printing(const QString& heading) {
-  QPrinterInfo::availablePrinterNames();
+  start_print_system_warm_up();
   QBuffer discarded;
   discarded.open(QIODevice::WriteOnly);
   QPdfWriter writer(&discarded);
