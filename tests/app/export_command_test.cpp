@@ -167,6 +167,21 @@ TEST_F(ExportCommand, AFifoGetsStatusOneAndStaysAFifo) {
             QStringList{"net.pdf"});
 }
 
+// QProcess passes its arguments as UTF-8, so a shell puts the bytes \377\376 in the name.
+TEST_F(ExportCommand, ANameThatIsNotUtf8GetsStatusTwoAndNoFile) {
+  for (const char* script : {R"sh(exec "$0" --export "$(printf 'net-\377\376.pdf')")sh",
+                             R"sh(exec "$0" "--export=$(printf 'net-\377\376.pdf')")sh"}) {
+    SCOPED_TRACE(script);
+    const Outcome result = run({}, {"/bin/sh", "-c", script});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.errors,
+              QStringLiteral("wulffnet: --export: 'net-\uFFFD\uFFFD.pdf' is not valid "
+                             "UTF-8\n"))
+        << result.errors.toStdString();
+    EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+  }
+}
+
 // Root writes anywhere, so the export then runs as nobody, for whom the folder is read-only. It
 // runs a copy of the program in the test's folder, which nobody can reach wherever the build is.
 TEST_F(ExportCommand, ReadOnlyFolderGetsStatusOneAndNoFile) {
