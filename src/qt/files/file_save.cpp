@@ -22,7 +22,8 @@ bool synced(const QSaveFile& file, QString& reason) {
 
 // Why the file at path, seen through any symlinks, is no regular file to replace; nothing when it
 // is one or does not exist yet. Only its status is read: opening a FIFO to write would wait for
-// a reader, and the rename would put a plain file in place of a device, a socket or a folder.
+// a reader, and the rename would put a plain file in place of a FIFO or a device (through a
+// symlink, even /dev/null).
 std::optional<QString> not_a_regular_file(const QString& path) {
   struct stat status {};
   if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode)) {
@@ -33,7 +34,6 @@ std::optional<QString> not_a_regular_file(const QString& path) {
     return QStringLiteral("通常のファイルではなく、デバイスです");
   }
   if (S_ISDIR(status.st_mode)) return QStringLiteral("通常のファイルではなく、フォルダーです");
-  if (S_ISSOCK(status.st_mode)) return QStringLiteral("通常のファイルではなく、ソケットです");
   return QStringLiteral("通常のファイルではありません");
 }
 

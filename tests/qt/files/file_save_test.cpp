@@ -1,13 +1,16 @@
 #include "qt/files/file_save.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
 
 namespace wulff {
@@ -44,6 +47,19 @@ QString a_device(const QDir& folder) {
   return QStringLiteral("/dev/null");
 }
 
+// A socket bound at path, as a server leaves its own; closing it keeps the name.
+void bind_a_socket(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(path);
+  ASSERT_LT(name.size(), static_cast<qsizetype>(sizeof address.sun_path));
+  std::memcpy(address.sun_path, name.constData(), name.size());
+  const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(server, 0);
+  EXPECT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(server);
+}
+
 struct Target {
   const char* name;
   // Makes the target at the path, in the folder of the test.
@@ -68,6 +84,8 @@ TEST(SaveFileAtomically, RefusesEverythingButARegularFileAndLeavesItAsItIs) {
        "デバイス"},
       {"folder", [](const QString& path, const QDir&) { ASSERT_TRUE(QDir().mkdir(path)); },
        "フォルダー"},
+      {"socket", [](const QString& path, const QDir&) { bind_a_socket(path); },
+       "通常のファイルではありません"},
       {"symlink to a regular file",
        [](const QString& path, const QDir& folder) {
          put(folder.filePath(QStringLiteral("linked")), kOld);
