@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <cstdio>
+#include <optional>
 
 namespace wulff {
 namespace {
@@ -10,6 +12,27 @@ namespace {
 constexpr char kUserFolder[] = "user-folder";
 
 void print_line(const QString& text) { std::fputs(qPrintable(text + u'\n'), stderr); }
+
+struct OptionValue {
+  QString option;
+  QString value;
+};
+
+// An option given with a value from an undecodable argument, whether as "--name value" or as
+// "--name=value".
+std::optional<OptionValue> undecodable_option_value(const QCommandLineParser& parser,
+                                                    const QStringList& undecodable) {
+  for (const QString& name : parser.optionNames()) {
+    for (const QString& value : parser.values(name)) {
+      for (const QString& argument : undecodable) {
+        if (argument == value || argument.endsWith(u'-' + name + u'=' + value)) {
+          return OptionValue{name, value};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -30,7 +53,19 @@ void add_window_options(QCommandLineParser& parser) {
   }
 }
 
-StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments) {
+// A file name that is not UTF-8 would otherwise name another file, with U+FFFD for its bytes.
+QStringList undecodable_arguments(int argc, const char* const* argv) {
+  QStringList undecodable;
+  for (int i = 1; i < argc; ++i) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(QByteArrayView(argv[i]));
+    if (utf8.hasError()) undecodable << decoded;
+  }
+  return undecodable;
+}
+
+StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments,
+                               const QStringList& undecodable) {
   if (!parser.parse(arguments)) {
     print_line(QStringLiteral("wulffnet: ") + parser.errorText());
     std::fputs(qPrintable(parser.helpText()), stderr);
@@ -50,6 +85,11 @@ StartRequest read_command_line(QCommandLineParser& parser, const QStringList& ar
     print_line(QStringLiteral("wulffnet: unexpected argument: ") +
                parser.positionalArguments().first());
     std::fputs(qPrintable(parser.helpText()), stderr);
+    return StartRequest::exit_with(2);
+  }
+  if (const std::optional<OptionValue> bad = undecodable_option_value(parser, undecodable)) {
+    print_line(
+        QStringLiteral("wulffnet: --%1: '%2' is not valid UTF-8").arg(bad->option, bad->value));
     return StartRequest::exit_with(2);
   }
   if (!parser.isSet(kUserFolder)) return StartRequest::run_in(QDir::currentPath());

@@ -22,8 +22,14 @@ struct StartRequest {
 // Declares the program's options on the parser.
 void add_window_options(QCommandLineParser& parser);
 
+// The arguments whose bytes are not UTF-8, decoded as QCoreApplication::arguments() decodes
+// them: with U+FFFD in place of those bytes.
+QStringList undecodable_arguments(int argc, const char* const* argv);
+
 // Reads the arguments (the program's name first) and prints help, version or a one-line error
-// with the usage. Needs a QCoreApplication for the program's name and version.
-StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments);
+// with the usage. An option's value among the undecodable arguments is an error too. Needs a
+// QCoreApplication for the program's name and version.
+StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments,
+                               const QStringList& undecodable);
 
 }  // namespace wulff

@@ -56,7 +56,9 @@ Arguments read_arguments(int argc, char** argv) {
   QCommandLineParser parser;
   wulff::add_window_options(parser);
   wulff::add_export_options(parser);
-  Arguments arguments{wulff::read_command_line(parser, QCoreApplication::arguments()), {}};
+  Arguments arguments{wulff::read_command_line(parser, QCoreApplication::arguments(),
+                                               wulff::undecodable_arguments(argc, argv)),
+                      {}};
   if (!arguments.start.exit_status) arguments.export_request = wulff::read_export_options(parser);
   return arguments;
 }

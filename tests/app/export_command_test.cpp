@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -146,6 +147,38 @@ TEST_F(ExportCommand, ReadsTheCalibrationButNeverWritesIt) {
     QFile file(path("prset.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), c.file);
+  }
+}
+
+// Opening the FIFO to write would wait for a reader that never comes; it is refused unopened.
+TEST_F(ExportCommand, AFifoGetsStatusOneAndStaysAFifo) {
+  ASSERT_EQ(::mkfifo(qPrintable(path("net.pdf")), 0600), 0);
+  const Outcome result = run({"--export", "net.pdf"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.errors.startsWith("wulffnet: cannot write " + path("net.pdf") + ": "))
+      << result.errors.toStdString();
+  EXPECT_TRUE(result.errors.contains(QStringLiteral("名前付きパイプ")))
+      << result.errors.toStdString();
+  EXPECT_EQ(result.errors.count(u'\n'), 1);
+  struct stat status {};
+  ASSERT_EQ(::stat(qPrintable(path("net.pdf")), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+            QStringList{"net.pdf"});
+}
+
+// QProcess passes its arguments as UTF-8, so a shell puts the bytes \377\376 in the name.
+TEST_F(ExportCommand, ANameThatIsNotUtf8GetsStatusTwoAndNoFile) {
+  for (const char* script : {R"sh(exec "$0" --export "$(printf 'net-\377\376.pdf')")sh",
+                             R"sh(exec "$0" "--export=$(printf 'net-\377\376.pdf')")sh"}) {
+    SCOPED_TRACE(script);
+    const Outcome result = run({}, {"/bin/sh", "-c", script});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.errors,
+              QStringLiteral("wulffnet: --export: 'net-\uFFFD\uFFFD.pdf' is not valid "
+                             "UTF-8\n"))
+        << result.errors.toStdString();
+    EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
   }
 }
 

@@ -1,10 +1,13 @@
 #include "qt/files/file_save.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <optional>
 
 namespace wulff {
 namespace {
@@ -17,6 +20,23 @@ bool synced(const QSaveFile& file, QString& reason) {
   return false;
 }
 
+// Why the file at path, seen through any symlinks, is no regular file to replace; nothing when it
+// is one or does not exist yet. Only its status is read: opening a FIFO to write would wait for
+// a reader, and the rename would put a plain file in place of a FIFO or a device (through a
+// symlink, even /dev/null).
+std::optional<QString> not_a_regular_file(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  if (S_ISFIFO(status.st_mode)) return QStringLiteral("通常のファイルではなく、名前付きパイプです");
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    return QStringLiteral("通常のファイルではなく、デバイスです");
+  }
+  if (S_ISDIR(status.st_mode)) return QStringLiteral("通常のファイルではなく、フォルダーです");
+  return QStringLiteral("通常のファイルではありません");
+}
+
 }  // namespace
 
 // Unbuffered, every write reaches the system at once and its failure shows here: Qt 6.4's
@@ -24,6 +44,10 @@ bool synced(const QSaveFile& file, QString& reason) {
 // file in place of the old one.
 FileSave save_file_atomically(const QString& path, QByteArrayView contents) {
   FileSave result{.saved = false, .path = QFileInfo(path).absoluteFilePath(), .reason = {}};
+  if (const std::optional<QString> refusal = not_a_regular_file(path)) {
+    result.reason = *refusal;
+    return result;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     result.reason = file.errorString();

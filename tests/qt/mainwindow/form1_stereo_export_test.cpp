@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QImage>
 #include <QPrintPreviewDialog>
@@ -132,6 +134,21 @@ TEST_F(Form1StereoExportTest, CancelledOrFailedExportLeavesNoFile) {
   EXPECT_TRUE(messages[0].startsWith(chosen_path + QStringLiteral(" を書き出せませんでした（")))
       << messages[0].toStdString();
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"prset.dat"}));
+}
+
+// Opening the FIFO to write would wait for a reader and hang the window; it is refused unopened.
+TEST_F(Form1StereoExportTest, ExportOntoAFifoIsReportedAndLeavesTheFifo) {
+  show_main_window();
+  chosen_path = path("net.pdf");
+  ASSERT_EQ(::mkfifo(qPrintable(chosen_path), 0600), 0);
+  form.PDF書き出し->trigger();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0],
+            chosen_path + QStringLiteral(" を書き出せませんでした（通常のファイルではなく、"
+                                         "名前付きパイプです）。"));
+  struct stat status {};
+  ASSERT_EQ(::stat(qPrintable(chosen_path), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDialog) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -102,6 +104,23 @@ TEST_F(Form1StereoTest, SettingsThatCannotBeWrittenAreKeptAndReported) {
   EXPECT_EQ(messages.size(), 1) << "the same failure is told once";
   EXPECT_EQ(state().pr_cnt_x, 4321);
   EXPECT_TRUE(QFileInfo(path("prset.dat")).isDir());
+}
+
+// Reading or writing a FIFO would wait for the other end, so it is neither; the settings stay
+// in the program and the message says why.
+TEST_F(Form1StereoTest, AFifoNamedLikeTheSettingsFileIsReportedAndLeftAlone) {
+  ASSERT_EQ(::mkfifo(qPrintable(path("prset.dat")), 0600), 0);
+  form.印刷設定->click();
+  EXPECT_EQ(state_settings(state()), std::vector<double>({15000, 5700, 7000}));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(
+      messages[0].startsWith(QStringLiteral("設定ファイル %1 に書き込めませんでした。\n"
+                                            "理由：通常のファイルではなく、名前付きパイプです\n")
+                                 .arg(path("prset.dat"))))
+      << messages[0].toStdString();
+  struct stat status {};
+  ASSERT_EQ(::stat(qPrintable(path("prset.dat")), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 using Kind = RecordingSurface::Kind;

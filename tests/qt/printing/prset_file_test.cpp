@@ -1,6 +1,7 @@
 #include "qt/printing/prset_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -145,6 +146,20 @@ TEST_F(PrsetFile, AFolderNamedLikeTheFileIsNeitherReadNorReplaced) {
   EXPECT_FALSE(load.defaults_save.saved);
   EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
   EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+// Opening a FIFO would wait for its other end: it is neither read nor written, and stays.
+TEST_F(PrsetFile, AFifoNamedLikeTheFileIsNeitherReadNorReplaced) {
+  ASSERT_EQ(::mkfifo(qPrintable(path()), 0600), 0);
+  EXPECT_EQ(read_prset(folder), std::nullopt);
+  const PrinterSettingsLoad load = load_printer_settings(*state, folder);
+  EXPECT_FALSE(load.read);
+  EXPECT_FALSE(load.defaults_save.saved);
+  EXPECT_FALSE(load.defaults_save.reason.isEmpty());
+  EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
+  struct stat status {};
+  ASSERT_EQ(::stat(qPrintable(path()), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(PrsetFile, AWriteProtectedFolderKeepsTheDefaultsInTheProgramOnly) {
