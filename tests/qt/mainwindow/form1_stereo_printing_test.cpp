@@ -190,7 +190,7 @@ TEST_F(Form1StereoTest, SettingsThatCannotBeWrittenAreKeptAndReported) {
 // of a failed OK once as ever. Once the folder takes files again, the file is kept and replaced.
 TEST_F(Form1StereoTest, UnreadableFileInAWriteProtectedFolderStaysAndIsToldOnce) {
   show_main_window();
-  const QByteArray unreadable = "15000\t5700\t7000 twips\r\n";
+  const QByteArray unreadable = "15000\t5700\t7000twips\r\n";
   write_file("prset.dat", unreadable);
   const QString prset = QFileInfo(path("prset.dat")).absoluteFilePath();
   const QString copy = QFileInfo(path("prset.dat.bad")).absoluteFilePath();

@@ -113,7 +113,7 @@ TEST_F(PrsetFile, AMissingFileOrAFolderIsNotKept) {
 // Without a copy the file is the user's only record of their values: it stays as it is, and the
 // defaults are used in the program only.
 TEST_F(PrsetFile, AnUnreadableFileThatCannotBeKeptIsLeftAsItIs) {
-  put_file("15000 5700 7000 in twips");
+  put_file("15000 5700 7000twips");
   const WriteProtectedFolder protection(temporary.path().toStdString());
   ASSERT_TRUE(protection.refuses_new_files()) << "the folder could not be write-protected";
   const PrinterSettingsLoad load = load_printer_settings(*state, folder);
@@ -125,7 +125,7 @@ TEST_F(PrsetFile, AnUnreadableFileThatCannotBeKeptIsLeftAsItIs) {
   EXPECT_FALSE(load.unreadable_copy->reason.isEmpty());
   EXPECT_FALSE(load.defaults_save.saved);
   EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
-  EXPECT_EQ(file_bytes(), QByteArray("15000 5700 7000 in twips"));
+  EXPECT_EQ(file_bytes(), QByteArray("15000 5700 7000twips"));
   EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{kPrinterSettingsFileName});
 }
 
