@@ -109,6 +109,12 @@ TEST_F(Form1StereoTest, SettingsButtonLoadsTheFileOrFallsBackToTheDefaults) {
        {4000, 5000, 6000},
        "4000 5000 6000\r\n\x1A",
        false},
+      {"DOS Ctrl-Z in place of the line end",
+       "4000 5000 6000\x1A",
+       {"4000", "5000", "6000"},
+       {4000, 5000, 6000},
+       "4000 5000 6000\x1A",
+       false},
       {"UTF-16LE with a byte order mark",
        utf16le_with_byte_order_mark("4000 5000 6000\r\n"),
        defaults,
@@ -144,9 +150,9 @@ TEST_F(Form1StereoTest, SettingsButtonLoadsTheFileOrFallsBackToTheDefaults) {
     if (c.kept) {
       EXPECT_TRUE(QFile::exists(path("prset.dat.bad")));
       EXPECT_EQ(read_file("prset.dat.bad"), *c.contents);
-      ASSERT_EQ(told.size(), 1);
-      EXPECT_TRUE(told[0].contains(QFileInfo(path("prset.dat.bad")).absoluteFilePath()))
-          << told[0].toStdString();
+      EXPECT_EQ(told.size(), 1);
+      EXPECT_TRUE(told.join('\n').contains(QFileInfo(path("prset.dat.bad")).absoluteFilePath()))
+          << told.join('\n').toStdString();
     } else {
       EXPECT_FALSE(QFile::exists(path("prset.dat.bad")));
       EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();

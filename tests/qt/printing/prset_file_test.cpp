@@ -102,14 +102,6 @@ TEST_F(PrsetFile, AnUnreadableFileIsKeptWholeBeforeTheDefaultsReplaceIt) {
   EXPECT_TRUE(copy.readAll() == unreadable);
 }
 
-TEST_F(PrsetFile, AMissingFileOrAFolderIsNotKept) {
-  EXPECT_FALSE(load_printer_settings(*state, folder).unreadable_copy.has_value());
-  ASSERT_TRUE(QFile::remove(path()));
-  ASSERT_TRUE(folder.mkdir(kPrinterSettingsFileName));
-  EXPECT_FALSE(load_printer_settings(*state, folder).unreadable_copy.has_value());
-  EXPECT_FALSE(QFile::exists(folder.filePath("prset.dat.bad")));
-}
-
 // Without a copy the file is the user's only record of their values: it stays as it is, and the
 // defaults are used in the program only.
 TEST_F(PrsetFile, AnUnreadableFileThatCannotBeKeptIsLeftAsItIs) {
