@@ -1,5 +1,6 @@
 // Checks the settings file on any contents: a parse either fails or gives three values whose
-// scroll-bar values lie in their ranges, and writing them reads back the very same values.
+// scroll-bar values lie in their ranges, and writing them reads back the very same values. An
+// editor's byte order mark in front and Ctrl-Z at the end change nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (contents.substr(0, whole.size()) != whole) std::abort();
 
   const std::optional<wulff::PrinterSettings> settings = wulff::parse_printer_settings(contents);
+  constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+  if (!contents.starts_with(byte_order_mark)) {
+    const std::string marked = std::string(byte_order_mark) + std::string(contents) + "\x1A";
+    if (wulff::parse_printer_settings(marked) != settings) std::abort();
+  }
   if (!settings) return 0;
   check_scroll_bar(settings->Limit_r, wulff::kLimitRMax);
   check_scroll_bar(settings->pr_cnt_x, wulff::kPrCntXMax);

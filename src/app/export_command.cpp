@@ -36,6 +36,9 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   StereoState& state = *job.state;
   if (const std::optional<PrinterSettings> settings = read_prset(folder)) {
     set_printer_settings(state, *settings);
+  } else if (prset_exists(folder)) {
+    std::fprintf(stderr, "wulffnet: cannot read %s; using the default printer settings\n",
+                 qPrintable(prset_path(folder)));
   }
   const FileSave save = export_page(job.path, job.format, export_page_layout(job.paper), job.dpi,
                                     net_page_drawer(state, start_up_picture(folder)));

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -179,6 +180,59 @@ TEST_F(ExportCommand, ANameThatIsNotUtf8GetsStatusTwoAndNoFile) {
                              "UTF-8\n"))
         << result.errors.toStdString();
     EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+  }
+}
+
+// A file that is there but cannot be read is told in one line and left as it is; the export
+// goes on with the defaults. A missing one is no news.
+TEST_F(ExportCommand, AnUnreadableCalibrationIsToldInOneLine) {
+  struct Calibration {
+    const char* name;
+    std::optional<QByteArray> file;  // none: no file
+    bool told;
+  };
+  const Calibration cases[] = {
+      {"missing", std::nullopt, false},
+      {"valid", "15000 4000 6000\r\n", false},
+      {"UTF-8 byte order mark",
+       "\xEF\xBB\xBF"
+       "15000 4000 6000\r\n",
+       false},
+      {"DOS Ctrl-Z", "15000 4000 6000\r\n\x1A", false},
+      {"UTF-16LE",
+       QByteArray("\xFF\xFE"
+                  "1\0 \0"
+                  "2\0 \0"
+                  "3\0",
+                  12),
+       true},
+      {"value out of range", "15000 4000 60000\r\n", true},
+  };
+  for (const Calibration& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("prset.dat"));
+    if (c.file) {
+      QFile file(path("prset.dat"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(*c.file);
+    }
+    const Outcome result = run({"--export", "net.svg"});
+    EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+    if (c.told) {
+      EXPECT_EQ(result.errors, "wulffnet: cannot read " + path("prset.dat") +
+                                   "; using the default printer settings\n");
+    } else {
+      EXPECT_EQ(result.errors, "");
+    }
+    QStringList expected_files{"net.svg"};
+    if (c.file) expected_files.append("prset.dat");
+    EXPECT_EQ(files(), expected_files);
+    if (c.file) {
+      QFile file(path("prset.dat"));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(file.readAll() == *c.file);
+    }
+    QFile::remove(path("net.svg"));
   }
 }
 

@@ -14,6 +14,16 @@ namespace wulff {
 namespace {
 
 constexpr std::string_view kSeparators = " ,\t\r\n";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kDosEndOfFile = '\x1A';
+
+// The text as an editor meant it: Windows editors may put a byte order mark in front of UTF-8,
+// DOS editors end a file with Ctrl-Z, after the line end or in place of it.
+std::string_view text_of(std::string_view contents) {
+  if (contents.starts_with(kUtf8ByteOrderMark)) contents.remove_prefix(kUtf8ByteOrderMark.size());
+  const std::size_t last = contents.find_last_not_of(kDosEndOfFile);
+  return contents.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
 
 // Nearest integer, halves to even (the default rounding mode), as a double so that values far
 // outside any integer type can still be compared.
@@ -45,13 +55,14 @@ void pad_to_next_zone(std::string& line) {
 }  // namespace
 
 std::optional<PrinterSettings> parse_printer_settings(std::string_view contents) {
+  const std::string_view text = text_of(contents);
   std::array<double, 3> values{};
   std::size_t pos = 0;
   for (double& value : values) {
-    const std::size_t start = contents.find_first_not_of(kSeparators, pos);
+    const std::size_t start = text.find_first_not_of(kSeparators, pos);
     if (start == std::string_view::npos) return std::nullopt;
-    pos = std::min(contents.find_first_of(kSeparators, start), contents.size());
-    const std::string_view token = contents.substr(start, pos - start);
+    pos = std::min(text.find_first_of(kSeparators, start), text.size());
+    const std::string_view token = text.substr(start, pos - start);
     if (decimal_number_length(token) != token.size()) return std::nullopt;
     value = decimal_number_value(token);
   }

@@ -129,6 +129,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void run_print_job(const std::function<void(DrawingSurface&)>& page);
   void note_settings_write(const FileSave& save);
   void report_failed_settings_write(const FileSave& save);
+  void report_unreadable_settings(const FileSave& copy);
 
   // Preview, export and the calibration page.
   void wire_net_print_menu();
@@ -141,7 +142,8 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   WindowDrawingLayer* window_layer_ = nullptr;
   PrintDialogStep print_dialog_;
   MessageStep message_box_;
-  QString reported_settings_write_;  // the failed write last reported, until a write succeeds
+  QString reported_settings_write_;       // the failed write last reported, until a write succeeds
+  QString reported_unreadable_settings_;  // until a load finds no unreadable file
   PreviewStep preview_dialog_;
   SaveFileStep save_file_dialog_;
   ResolutionStep resolution_dialog_;

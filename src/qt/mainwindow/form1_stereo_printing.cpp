@@ -99,10 +99,17 @@ void Form1Stereo::プリンターOK_Click() {
 }
 
 // The file's settings, or the defaults written in its place; a failed write only costs the
-// file, the values stay in force.
+// file, the values stay in force. An unreadable file is kept first, and stays in place when it
+// cannot be.
 void Form1Stereo::reload_printer_settings() {
   const PrinterSettingsLoad load = load_printer_settings(*state_, working_folder_);
-  if (!load.read) note_settings_write(load.defaults_save);
+  if (!load.unreadable_copy) {
+    reported_unreadable_settings_.clear();
+    if (!load.read) note_settings_write(load.defaults_save);
+    return;
+  }
+  report_unreadable_settings(*load.unreadable_copy);
+  if (load.unreadable_copy->saved) note_settings_write(load.defaults_save);
 }
 
 // A write-protected folder fails the same way at every write: the load writing the defaults,
@@ -124,6 +131,27 @@ void Form1Stereo::report_failed_settings_write(const FileSave& save) {
           .arg(save.path, save.reason);
   if (message == reported_settings_write_) return;
   reported_settings_write_ = message;
+  message_box_(message);
+}
+
+// Once kept, the file holds the defaults and reads at the next load. A file that could not be
+// kept stays unreadable at every print, and is told of once.
+void Form1Stereo::report_unreadable_settings(const FileSave& copy) {
+  const QString path = prset_path(working_folder_);
+  const QString message =
+      copy.saved ? QStringLiteral(
+                       "設定ファイル %1 を読み取れませんでした。\n"
+                       "元の内容は %2 に残してあります。\n"
+                       "これからは既定の値を使います。")
+                       .arg(path, copy.path)
+                 : QStringLiteral(
+                       "設定ファイル %1 を読み取れませんでした。\n"
+                       "元の内容を %2 に残せなかったため、設定ファイルはそのままにしてあります。\n"
+                       "理由：%3\n"
+                       "既定の値がファイルに保存されないまま、このプログラムの中で使われます。")
+                       .arg(path, copy.path, copy.reason);
+  if (message == reported_unreadable_settings_) return;
+  reported_unreadable_settings_ = message;
   message_box_(message);
 }
 

@@ -12,9 +12,8 @@ namespace {
 // stalling the program.
 constexpr qint64 kMaxReadBytes = 4096;
 
-QString prset_path(const QDir& folder) {
-  return folder.filePath(QString::fromLatin1(kPrinterSettingsFileName));
-}
+// An unreadable prset.dat is kept under this name before the defaults replace it.
+constexpr char kUnreadableCopySuffix[] = ".bad";
 
 std::optional<PrinterSettings> parse_bytes(const QByteArray& bytes) {
   return parse_printer_settings(
@@ -45,11 +44,31 @@ void remove_own_leftovers(const QDir& folder) {
   }
 }
 
+// The whole file, byte for byte, however much of it the settings' read looks at: whatever the
+// user put there is theirs.
+FileSave keep_unreadable_prset(const QDir& folder) {
+  const QString copy_path = prset_path(folder) + QString::fromLatin1(kUnreadableCopySuffix);
+  QFile file(prset_path(folder));
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    return {.saved = false, .path = copy_path, .reason = file.errorString()};
+  }
+  return save_file_atomically(copy_path, bytes);
+}
+
 }  // namespace
 
+QString prset_path(const QDir& folder) {
+  return QFileInfo(folder.filePath(QString::fromLatin1(kPrinterSettingsFileName)))
+      .absoluteFilePath();
+}
+
+bool prset_exists(const QDir& folder) { return QFileInfo(prset_path(folder)).isFile(); }
+
 std::optional<PrinterSettings> read_prset(const QDir& folder) {
+  if (!prset_exists(folder)) return std::nullopt;
   const QString path = prset_path(folder);
-  if (!QFileInfo(path).isFile()) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.read(kMaxReadBytes);
@@ -67,10 +86,16 @@ FileSave write_prset(const QDir& folder, const PrinterSettings& settings) {
 PrinterSettingsLoad load_printer_settings(StereoState& state, const QDir& folder) {
   if (const std::optional<PrinterSettings> settings = read_prset(folder)) {
     set_printer_settings(state, *settings);
-    return {.read = true, .defaults_save = {}};
+    return {.read = true, .unreadable_copy = {}, .defaults_save = {}};
   }
   set_printer_settings(state, kDefaultPrinterSettings);
-  return {.read = false, .defaults_save = write_prset(folder, kDefaultPrinterSettings)};
+  PrinterSettingsLoad load;
+  if (prset_exists(folder)) {
+    load.unreadable_copy = keep_unreadable_prset(folder);
+    if (!load.unreadable_copy->saved) return load;  // the user's values stay in the file
+  }
+  load.defaults_save = write_prset(folder, kDefaultPrinterSettings);
+  return load;
 }
 
 }  // namespace wulff

@@ -10,6 +10,12 @@ namespace wulff {
 
 struct StereoState;
 
+// The full path of folder/prset.dat.
+QString prset_path(const QDir& folder);
+
+// Whether folder/prset.dat is there as a regular file, whether it can be read or not.
+bool prset_exists(const QDir& folder);
+
 // The settings in folder/prset.dat; nothing when the file is missing, is not a regular file,
 // cannot be read or does not hold valid settings. Only the file's first few kilobytes are read.
 std::optional<PrinterSettings> read_prset(const QDir& folder);
@@ -20,12 +26,16 @@ std::optional<PrinterSettings> read_prset(const QDir& folder);
 FileSave write_prset(const QDir& folder, const PrinterSettings& settings);
 
 struct PrinterSettingsLoad {
-  bool read = false;       // the file held valid settings, now in the state
+  bool read = false;  // the file held valid settings, now in the state
+  // After a failed read of a file that is there: the keeping of all its bytes as
+  // prset.dat.bad. When that fails, the file stays as it is and nothing is written.
+  std::optional<FileSave> unreadable_copy;
   FileSave defaults_save;  // after a failed read: the saving of the defaults now in the state
 };
 
 // Loads the settings into the state; when the file cannot be read, puts the defaults into the
-// state and writes them to the file. The caller reports a failed write.
+// state and writes them to the file, once a file that is there has been kept as prset.dat.bad.
+// The caller reports an unreadable file and a failed write.
 PrinterSettingsLoad load_printer_settings(StereoState& state, const QDir& folder);
 
 }  // namespace wulff

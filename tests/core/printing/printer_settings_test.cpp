@@ -52,6 +52,63 @@ TEST(ParsePrinterSettings, TakesTheFirstThreeNumbersWithinTheirRanges) {
   }
 }
 
+// What editors put around the line: a UTF-8 byte order mark in front and DOS Ctrl-Z marks at the
+// end are skipped; anything else of theirs leaves the file unreadable.
+TEST(ParsePrinterSettings, SkipsAByteOrderMarkInFrontAndCtrlZAtTheEnd) {
+  using namespace std::string_literals;
+  const std::vector<ParseCase> cases = {
+      {"UTF-8 byte order mark", "\xEF\xBB\xBF"s + kDefaultLine, PrinterSettings{15000, 5700, 7000}},
+      {"byte order mark before a blank", "\xEF\xBB\xBF 1 2 3", PrinterSettings{1, 2, 3}},
+      {"Ctrl-Z after the line end", kDefaultLine + "\x1A"s, PrinterSettings{15000, 5700, 7000}},
+      {"Ctrl-Z in place of the line end", "1 2 3\x1A", PrinterSettings{1, 2, 3}},
+      {"several Ctrl-Z", "1 2 3\r\n\x1A\x1A", PrinterSettings{1, 2, 3}},
+      {"both", "\xEF\xBB\xBF"s + "1,2,3\n\x1A", PrinterSettings{1, 2, 3}},
+      {"only a byte order mark and Ctrl-Z", "\xEF\xBB\xBF\x1A", std::nullopt},
+      {"two byte order marks",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "1 2 3",
+       std::nullopt},
+      {"byte order mark after a blank",
+       " \xEF\xBB\xBF"
+       "1 2 3",
+       std::nullopt},
+      {"half a byte order mark",
+       "\xEF\xBB"
+       "1 2 3",
+       std::nullopt},
+      {"Ctrl-Z inside a number",
+       "1 2\x1A"
+       "0 3",
+       std::nullopt},
+      {"Ctrl-Z before the last number",
+       "1 2 \x1A"
+       "3",
+       std::nullopt},
+      {"Ctrl-Z in front",
+       "\x1A"
+       "1 2 3",
+       std::nullopt},
+      {"UTF-16LE",
+       "\xFF\xFE"
+       "1\0 \0"
+       "2\0 \0"
+       "3\0"s,
+       std::nullopt},
+      {"UTF-16BE",
+       "\xFE\xFF\0"
+       "1\0 \0"
+       "2\0 \0"
+       "3"s,
+       std::nullopt},
+      {"NUL after the line", "1 2 3\0"s, std::nullopt},
+      {"NUL bytes only", std::string(36, '\0'), std::nullopt},
+  };
+  for (const ParseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(parse_printer_settings(c.contents), c.expected);
+  }
+}
+
 TEST(WholeTokensOf, DropsTheTokenTheCutMayHaveSplit) {
   EXPECT_EQ(whole_tokens_of("1 2 300"), "1 2 ");
   EXPECT_EQ(whole_tokens_of("1,2,3,"), "1,2,3,");

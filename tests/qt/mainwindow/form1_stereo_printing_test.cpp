@@ -28,42 +28,117 @@ std::vector<double> state_settings(const StereoState& s) {
   return {s.Limit_r, s.pr_cnt_x, s.pr_cnt_y};
 }
 
+// The same line as a Windows editor saves it as "Unicode".
+QByteArray utf16le_with_byte_order_mark(const char* ascii) {
+  QByteArray bytes = "\xFF\xFE";
+  for (const char* c = ascii; *c != '\0'; ++c) bytes.append(*c).append('\0');
+  return bytes;
+}
+
 struct LoadCase {
   const char* name;
   std::optional<QByteArray> contents;  // none: no file
   QStringList shown;
   std::vector<double> in_state;
   QByteArray file_after;
+  bool kept;  // as prset.dat.bad, byte for byte, and told once
 };
 
+// Every load after the first finds the defaults that replaced an unreadable file, so the user
+// hears of it once; a file that reads is left as it is.
 TEST_F(Form1StereoTest, SettingsButtonLoadsTheFileOrFallsBackToTheDefaults) {
   const QStringList defaults{"15000", "5700", "7000"};
   const LoadCase cases[] = {
-      {"missing", std::nullopt, defaults, {15000, 5700, 7000}, kDefaultLine},
-      {"empty", "", defaults, {15000, 5700, 7000}, kDefaultLine},
-      {"letters", "abc def ghi\r\n", defaults, {15000, 5700, 7000}, kDefaultLine},
-      {"x beyond its scroll bar", "15000 12000 7000", defaults, {15000, 5700, 7000}, kDefaultLine},
+      {"missing", std::nullopt, defaults, {15000, 5700, 7000}, kDefaultLine, false},
+      {"empty", "", defaults, {15000, 5700, 7000}, kDefaultLine, true},
+      {"letters", "abc def ghi\r\n", defaults, {15000, 5700, 7000}, kDefaultLine, true},
+      {"x beyond its scroll bar",
+       "15000 12000 7000",
+       defaults,
+       {15000, 5700, 7000},
+       kDefaultLine,
+       true},
       {"beyond a 16-bit scroll bar",
        "40000 5700 7000",
        defaults,
        {15000, 5700, 7000},
-       kDefaultLine},
-      {"commas", "4000,5000,6000", {"4000", "5000", "6000"}, {4000, 5000, 6000}, "4000,5000,6000"},
-      {"three lines", "1\r\n2\n3", {"1", "2", "3"}, {1, 2, 3}, "1\r\n2\n3"},
+       kDefaultLine,
+       true},
+      {"commas",
+       "4000,5000,6000",
+       {"4000", "5000", "6000"},
+       {4000, 5000, 6000},
+       "4000,5000,6000",
+       false},
+      {"three lines", "1\r\n2\n3", {"1", "2", "3"}, {1, 2, 3}, "1\r\n2\n3", false},
       // A fraction that rounds to where its scroll bar already stands stays as it is; one that
       // moves the bar becomes the bar's whole number.
       {"fractions",
        "15000.5 5001.5 7000.25",
        {"15000.5", "5002", "7000.25"},
        {15000.5, 5002, 7000.25},
-       "15000.5 5001.5 7000.25"},
+       "15000.5 5001.5 7000.25",
+       false},
+      {"CR LF",
+       "4000 5000 6000\r\n",
+       {"4000", "5000", "6000"},
+       {4000, 5000, 6000},
+       "4000 5000 6000\r\n",
+       false},
+      {"LF only",
+       "4000 5000 6000\n",
+       {"4000", "5000", "6000"},
+       {4000, 5000, 6000},
+       "4000 5000 6000\n",
+       false},
+      {"no line end",
+       "4000 5000 6000",
+       {"4000", "5000", "6000"},
+       {4000, 5000, 6000},
+       "4000 5000 6000",
+       false},
+      {"UTF-8 byte order mark",
+       "\xEF\xBB\xBF"
+       "4000 5000 6000\r\n",
+       {"4000", "5000", "6000"},
+       {4000, 5000, 6000},
+       "\xEF\xBB\xBF"
+       "4000 5000 6000\r\n",
+       false},
+      {"DOS Ctrl-Z after the line end",
+       "4000 5000 6000\r\n\x1A",
+       {"4000", "5000", "6000"},
+       {4000, 5000, 6000},
+       "4000 5000 6000\r\n\x1A",
+       false},
+      {"DOS Ctrl-Z in place of the line end",
+       "4000 5000 6000\x1A",
+       {"4000", "5000", "6000"},
+       {4000, 5000, 6000},
+       "4000 5000 6000\x1A",
+       false},
+      {"UTF-16LE with a byte order mark",
+       utf16le_with_byte_order_mark("4000 5000 6000\r\n"),
+       defaults,
+       {15000, 5700, 7000},
+       kDefaultLine,
+       true},
+      {"value out of range",
+       "4000 5000 60000\r\n",
+       defaults,
+       {15000, 5700, 7000},
+       kDefaultLine,
+       true},
+      {"NUL bytes", QByteArray(36, '\0'), defaults, {15000, 5700, 7000}, kDefaultLine, true},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     QFile::remove(path("prset.dat"));
+    QFile::remove(path("prset.dat.bad"));
     if (c.contents) write_file("prset.dat", *c.contents);
     Form1Stereo fresh(dir.path());
-    fresh.set_message_box([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    QStringList told;
+    fresh.set_message_box([&](const QString& text) { told.push_back(text); });
     fresh.pr_cnt_xHScroll1->setValue(1234);  // unsaved: replaced by the load either way
 
     fresh.印刷設定->click();
@@ -71,6 +146,19 @@ TEST_F(Form1StereoTest, SettingsButtonLoadsTheFileOrFallsBackToTheDefaults) {
     EXPECT_EQ(shown_settings(fresh), c.shown);
     EXPECT_EQ(state_settings(fresh.state()), c.in_state);
     EXPECT_EQ(read_file("prset.dat"), c.file_after);
+
+    fresh.印刷設定->click();
+    EXPECT_EQ(read_file("prset.dat"), c.file_after);
+    if (c.kept) {
+      EXPECT_TRUE(QFile::exists(path("prset.dat.bad")));
+      EXPECT_EQ(read_file("prset.dat.bad"), *c.contents);
+      EXPECT_EQ(told.size(), 1);
+      EXPECT_TRUE(told.join('\n').contains(QFileInfo(path("prset.dat.bad")).absoluteFilePath()))
+          << told.join('\n').toStdString();
+    } else {
+      EXPECT_FALSE(QFile::exists(path("prset.dat.bad")));
+      EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    }
   }
 }
 
@@ -121,6 +209,44 @@ TEST_F(Form1StereoTest, AFifoNamedLikeTheSettingsFileIsReportedAndLeftAlone) {
   struct stat status {};
   ASSERT_EQ(::stat(qPrintable(path("prset.dat")), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// A file that cannot be kept stays unreadable at every print; the user hears of it once, and
+// of a failed OK once as ever. Once the folder takes files again, the file is kept and replaced.
+TEST_F(Form1StereoTest, UnreadableFileInAWriteProtectedFolderStaysAndIsToldOnce) {
+  show_main_window();
+  const QByteArray unreadable = "15000\t5700\t7000twips\r\n";
+  write_file("prset.dat", unreadable);
+  const QString prset = QFileInfo(path("prset.dat")).absoluteFilePath();
+  const QString copy = QFileInfo(path("prset.dat.bad")).absoluteFilePath();
+  RecordingSurface printer;
+  {
+    const WriteProtectedFolder protection(dir.path().toStdString());
+    ASSERT_TRUE(protection.refuses_new_files()) << "the folder could not be write-protected";
+    const QString reason = write_prset(QDir(dir.path()), kDefaultPrinterSettings).reason;
+    form.印刷設定->click();
+    form.print_net_page(printer);
+    form.print_net_page(printer);
+    EXPECT_EQ(state_settings(state()), std::vector<double>({15000, 5700, 7000}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(prset)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(copy)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(reason)) << messages[0].toStdString();
+
+    form.pr_cnt_xHScroll1->setValue(4321);
+    form.プリンターOK->click();
+    form.print_net_page(printer);
+    ASSERT_EQ(messages.size(), 2) << "OK's failed write is told as well";
+    EXPECT_TRUE(messages[1].contains(prset)) << messages[1].toStdString();
+    EXPECT_NE(messages[1], messages[0]);
+    EXPECT_EQ(read_file("prset.dat"), unreadable);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"prset.dat"});
+  }
+  form.print_net_page(printer);
+  ASSERT_EQ(messages.size(), 3);
+  EXPECT_TRUE(messages[2].contains(copy)) << messages[2].toStdString();
+  EXPECT_EQ(read_file("prset.dat.bad"), unreadable);
+  EXPECT_EQ(read_file("prset.dat"), kDefaultLine);
 }
 
 using Kind = RecordingSurface::Kind;

@@ -18,6 +18,12 @@ namespace {
 constexpr char kDefaultLine[] = " 15000         5700          7000 \r\n";
 constexpr PrinterSettings kUnsaved{1, 2, 3};
 
+void put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 class PrsetFile : public testing::Test {
  protected:
   void SetUp() override {
@@ -77,6 +83,45 @@ TEST_F(PrsetFile, ReplacesAMissingOrBrokenFileWithTheDefaults) {
   EXPECT_EQ(file_bytes(), QByteArray(kDefaultLine));
 }
 
+// The copy holds the whole file, not only the part the read looks at, and replaces an older one.
+TEST_F(PrsetFile, AnUnreadableFileIsKeptWholeBeforeTheDefaultsReplaceIt) {
+  const QString copy_path = folder.filePath("prset.dat.bad");
+  put(copy_path, "an older copy");
+  const QByteArray unreadable = "15000 5700 x" + QByteArray(1 << 20, '\x1A') + "end";
+  put_file(unreadable);
+
+  const PrinterSettingsLoad load = load_printer_settings(*state, folder);
+  EXPECT_FALSE(load.read);
+  ASSERT_TRUE(load.unreadable_copy.has_value());
+  EXPECT_TRUE(load.unreadable_copy->saved) << load.unreadable_copy->reason.toStdString();
+  EXPECT_EQ(load.unreadable_copy->path, QFileInfo(copy_path).absoluteFilePath());
+  EXPECT_TRUE(load.defaults_save.saved);
+  EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
+  EXPECT_EQ(file_bytes(), QByteArray(kDefaultLine));
+  QFile copy(copy_path);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll() == unreadable);
+}
+
+// Without a copy the file is the user's only record of their values: it stays as it is, and the
+// defaults are used in the program only.
+TEST_F(PrsetFile, AnUnreadableFileThatCannotBeKeptIsLeftAsItIs) {
+  put_file("15000 5700 7000twips");
+  const WriteProtectedFolder protection(temporary.path().toStdString());
+  ASSERT_TRUE(protection.refuses_new_files()) << "the folder could not be write-protected";
+  const PrinterSettingsLoad load = load_printer_settings(*state, folder);
+  EXPECT_FALSE(load.read);
+  ASSERT_TRUE(load.unreadable_copy.has_value());
+  EXPECT_FALSE(load.unreadable_copy->saved);
+  EXPECT_EQ(load.unreadable_copy->path,
+            QFileInfo(folder.filePath("prset.dat.bad")).absoluteFilePath());
+  EXPECT_FALSE(load.unreadable_copy->reason.isEmpty());
+  EXPECT_FALSE(load.defaults_save.saved);
+  EXPECT_EQ(printer_settings_of(*state), kDefaultPrinterSettings);
+  EXPECT_EQ(file_bytes(), QByteArray("15000 5700 7000twips"));
+  EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{kPrinterSettingsFileName});
+}
+
 TEST_F(PrsetFile, ReadsOnlyWholeNumbersFromTheBeginningOfAHugeFile) {
   // Valid settings followed by a megabyte of junk are still read.
   put_file("100 200 300 " + QByteArray(1 << 20, 'x'));
@@ -95,12 +140,6 @@ struct LeftoverCase {
   std::function<void(const QString& path)> make;
   bool removed;
 };
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 TEST_F(PrsetFile, ASaveRemovesOnlyItsOwnLeftoverTemporaryFiles) {
   const QByteArray line = kDefaultLine;
