@@ -43,11 +43,8 @@ QString failure_message(PrintOutcome outcome) {
   return {};
 }
 
-// The output file or the printer, as the messages name it.
+// The printer, as the messages name it; a PDF file's failure is told as its save's.
 QString print_target(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    return QStringLiteral("出力ファイル「%1」").arg(printer.outputFileName());
-  }
   // A print dialog whose queue vanished while it was open leaves no name.
   if (printer.printerName().isEmpty()) return QStringLiteral("プリンター");
   return QStringLiteral("プリンター「%1」").arg(printer.printerName());

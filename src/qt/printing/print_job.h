@@ -12,7 +12,7 @@ namespace wulff {
 // How one print job ended; the window turns each into its message.
 enum class PrintOutcome {
   printed,
-  not_opened,    // the printer or the file could not be opened; nothing was printed
+  not_opened,    // the printer could not be opened; nothing was printed
   not_finished,  // the page was begun but could not be finished
   missing,       // the queue does not exist (any more); nothing was printed
   rejecting,     // the queue does not accept jobs; nothing was printed
