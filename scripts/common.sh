@@ -1,9 +1,10 @@
 # Shared by start.sh and test.sh: the packages the program needs to build and run.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-cjk
   qt6-translations-l10n librsvg2-bin libcups2-dev)
+# The whole program driven as a user does: an X server, a window manager, input by xdotool and a
+# ping through python3-xlib (the monkey and the window tests).
+DESKTOP_PACKAGES=(xvfb icewm xdotool python3 python3-xlib)
 TEST_PACKAGES=(libgtest-dev libgmock-dev
   dpkg-dev lintian desktop-file-utils appstream file man-db
-  cups cups-daemon cups-client printer-driver-cups-pdf poppler-utils)
-# The monkey: an X server, a window manager, input by xdotool and a ping through python3-xlib.
-MONKEY_PACKAGES=(xvfb icewm xdotool python3 python3-xlib)
+  cups cups-daemon cups-client printer-driver-cups-pdf poppler-utils "${DESKTOP_PACKAGES[@]}")
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

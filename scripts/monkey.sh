@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.sh"
 seconds="${1:-180}"
 shift || true
 
-"$ROOT/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "${MONKEY_PACKAGES[@]}"
+"$ROOT/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$ROOT" -B "$ROOT/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null

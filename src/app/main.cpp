@@ -10,7 +10,7 @@
 #include "app/export_options.h"
 #include "app/japanese_translations.h"
 #include "qt/mainwindow/form1_stereo.h"
-#include "qt/printing/print_system_warm_up.h"
+#include "qt/printing/print_system.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
   wulff::Form1Stereo window(request.working_folder);
   window.show();
   const int status = app.exec();
-  // A print server that never answered still holds the warm-up's thread: quit without waiting
+  // A print server that never answered still holds the print system's thread: quit without waiting
   // for it and without tearing down the print support it is inside.
-  if (wulff::print_system_warm_up_pending()) {
+  if (wulff::print_system_busy()) {
     std::fflush(nullptr);
     std::_Exit(status);
   }

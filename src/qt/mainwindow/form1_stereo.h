@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo_controls.h"
 #include "qt/mainwindow/form1_stereo_style_spinners.h"
 
@@ -67,8 +68,11 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Reloads the printer settings and prints the net page on the given printer surface; this is
   // what ウルフネット印刷 does once the printer is open.
   void print_net_page(DrawingSurface& printer);
-  // The same for the calibration page.
-  void print_calibration_page(DrawingSurface& printer);
+  // The pages as a print job takes them once its dialog is accepted: the printer settings are
+  // reloaded then, and the page is drawn from the state as it is then, on the print system's
+  // thread, while the window goes on.
+  PageDrawer net_page_for_print();
+  PageDrawer calibration_page_for_print();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,7 +130,11 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Printing.
   void ウルフネット印刷_Click();
   void 印刷_Click();
-  void run_print_job(const std::function<void(DrawingSurface&)>& page);
+  // The page drawer is made on the GUI thread once the dialog is accepted.
+  void run_print_job(const std::function<PageDrawer()>& page_now);
+  std::shared_ptr<QPrinter> wait_for_default_printer(const QString& pdf_path, const QString& job);
+  // A drawer of the page as the state is now, which the window may change meanwhile.
+  PageDrawer page_of_current_state(std::function<void(StereoState&, DrawingSurface&)> draw) const;
   void note_settings_write(const FileSave& save);
   void report_failed_settings_write(const FileSave& save);
   void report_unreadable_settings(const FileSave& copy);

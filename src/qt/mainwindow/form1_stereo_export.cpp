@@ -18,7 +18,7 @@
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo.h"
-#include "qt/printing/print_system_warm_up.h"
+#include "qt/printing/print_job.h"
 
 namespace wulff {
 namespace {
@@ -82,9 +82,10 @@ void Form1Stereo::wire_net_print_menu() {
 // The default printer's paper and margins, or a PDF file without one; the dialog prints from
 // there as well, and every page it draws reloads the settings as the print does.
 void Form1Stereo::印刷プレビュー_Click() {
-  wait_for_print_system_warm_up();
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintPreviewDialog dialog(&printer, this);
+  const std::shared_ptr<QPrinter> printer =
+      wait_for_default_printer({}, QStringLiteral("印刷プレビュー"));
+  if (!printer) return;
+  QPrintPreviewDialog dialog(printer.get(), this);
   dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
     paint_page(*target, target->pageLayout(),
@@ -118,13 +119,13 @@ void Form1Stereo::export_net_page(ExportFormat format) {
   }
 }
 
-void Form1Stereo::print_calibration_page(DrawingSurface& printer) {
+PageDrawer Form1Stereo::calibration_page_for_print() {
   reload_printer_settings();
-  draw_calibration_page(*state_, printer);
+  return page_of_current_state(draw_calibration_page);
 }
 
 void Form1Stereo::校正ページ印刷_Click() {
-  run_print_job([this](DrawingSurface& printer) { print_calibration_page(printer); });
+  run_print_job([this] { return calibration_page_for_print(); });
 }
 
 }  // namespace wulff

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -13,8 +12,8 @@
 #include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_job.h"
-#include "qt/printing/print_system_warm_up.h"
 #include "qt/printing/prset_file.h"
+#include "qt/widgets/answer_wait.h"
 #include "qt/widgets/picture_box.h"
 
 namespace wulff {
@@ -42,6 +41,8 @@ QString failure_message(PrintOutcome outcome) {
   }
   return {};
 }
+
+const QString kPrintTitle = QStringLiteral("印刷");
 
 // The printer, as the messages name it; a PDF file's failure is told as its save's.
 QString print_target(const QPrinter& printer) {
@@ -157,26 +158,60 @@ void Form1Stereo::print_net_page(DrawingSurface& printer) {
   net_page_drawer(*state_, PictureStereo->background())(printer);
 }
 
+PageDrawer Form1Stereo::page_of_current_state(
+    std::function<void(StereoState&, DrawingSurface&)> draw) const {
+  auto state = std::make_shared<StereoState>(*state_);
+  return [state, draw = std::move(draw)](DrawingSurface& page) { draw(*state, page); };
+}
+
+PageDrawer Form1Stereo::net_page_for_print() {
+  reload_printer_settings();
+  return page_of_current_state(
+      [picture = PictureStereo->background()](StereoState& state, DrawingSurface& page) {
+        net_page_drawer(state, picture)(page);
+      });
+}
+
 void Form1Stereo::ウルフネット印刷_Click() {
-  run_print_job([this](DrawingSurface& printer) { print_net_page(printer); });
+  run_print_job([this] { return net_page_for_print(); });
+}
+
+// The printer of the print dialog, once the print system has named its default queue; null when
+// the user gave up waiting for it. The job is then told off with the given name.
+std::shared_ptr<QPrinter> Form1Stereo::wait_for_default_printer(const QString& pdf_path,
+                                                                const QString& job) {
+  const QFuture<std::shared_ptr<QPrinter>> printer = ask_for_default_printer(pdf_path);
+  if (!wait_for_answer(this, kPrintTitle,
+                       QStringLiteral("印刷システム（CUPS）の応答を待っています…"),
+                       QFuture<void>(printer))) {
+    message_box_(
+        QStringLiteral("印刷システム（CUPS）が応答しないため、%1を中止しました。").arg(job));
+    return nullptr;
+  }
+  return printer.result();
 }
 
 // One print job: the dialog, then the page on the chosen printer. Without any printer the
-// dialog offers a PDF file in the working folder. A failure is reported naming the printer or
-// the file.
-void Form1Stereo::run_print_job(const std::function<void(DrawingSurface&)>& page) {
-  wait_for_print_system_warm_up();
-  QPrinter printer(QPrinter::HighResolution);
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(working_folder_.filePath(QStringLiteral("ウルフネット.pdf")));
+// dialog offers a PDF file in the working folder. The page is taken from the state once the
+// dialog is accepted and handed to the print system's thread, which may wait long on a print
+// server; the user can stop waiting. A failure is reported naming the printer or the file.
+void Form1Stereo::run_print_job(const std::function<PageDrawer()>& page_now) {
+  const std::shared_ptr<QPrinter> printer = wait_for_default_printer(
+      working_folder_.filePath(QStringLiteral("ウルフネット.pdf")), QStringLiteral("印刷"));
+  if (!printer || !print_dialog_(*printer)) return;
+  const QFuture<PrintResult> job = print_page_in_turn(printer, page_now());
+  if (!wait_for_answer(this, kPrintTitle, QStringLiteral("ページを印刷システムに送っています…"),
+                       QFuture<void>(job))) {
+    message_box_(
+        QStringLiteral("印刷システム（CUPS）が応答しないため、待つのをやめました。\n"
+                       "ページが印刷されるかどうかは、プリンターの印刷キューで確かめてください。"));
+    return;
   }
-  if (!print_dialog_(printer)) return;
-  const PrintResult result = print_page(printer, page);
+  const PrintResult result = job.result();
   if (result.outcome == PrintOutcome::not_saved) {
     message_box_(export_failure_message(result.save));
   } else if (result.outcome != PrintOutcome::printed) {
-    message_box_(failure_message(result.outcome).arg(print_target(printer)));
+    message_box_(failure_message(result.outcome).arg(print_target(*printer)));
   }
 }
 

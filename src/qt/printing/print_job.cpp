@@ -3,10 +3,12 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <utility>
 
 #include "qt/export/page_export.h"
 #include "qt/printing/print_queue.h"
-#include "qt/printing/print_system_warm_up.h"
+#include "qt/printing/print_system.h"
 #include "qt/render/qt_printer_surface.h"
 
 namespace wulff {
@@ -61,8 +63,26 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
   return {};
 }
 
+QFuture<std::shared_ptr<QPrinter>> ask_for_default_printer(
+    const QString& pdf_path_without_printers) {
+  return ask_print_system<std::shared_ptr<QPrinter>>([pdf_path_without_printers] {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    if (!pdf_path_without_printers.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(pdf_path_without_printers);
+    }
+    return printer;
+  });
+}
+
+QFuture<PrintResult> print_page_in_turn(std::shared_ptr<QPrinter> printer, PageDrawer page) {
+  return ask_print_system<PrintResult>([printer = std::move(printer), page = std::move(page)] {
+    return print_page(*printer, page);
+  });
+}
+
 void warm_up_printing(const QString& heading) {
-  start_print_system_warm_up();
+  ask_print_system<void>([] { QPrinterInfo::availablePrinterNames(); });
   QBuffer discarded;
   discarded.open(QIODevice::WriteOnly);
   QPdfWriter writer(&discarded);

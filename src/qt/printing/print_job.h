@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFuture>
 #include <QString>
+#include <memory>
 
 #include "qt/export/page_painting.h"
 #include "qt/files/file_save.h"
@@ -32,9 +34,19 @@ struct PrintResult {
 // one.
 PrintResult print_page(QPrinter& printer, const PageDrawer& page);
 
+// A printer on the system's default queue made on the print system's thread (see
+// print_system.h), since finding that queue asks the print server. When the system has no printer
+// at all and a path is given, the printer writes a PDF file there instead.
+QFuture<std::shared_ptr<QPrinter>> ask_for_default_printer(
+    const QString& pdf_path_without_printers);
+
+// print_page on the print system's thread: handing the page to a queue asks the print server
+// before, during and after. The page drawer runs there too, so it must own what it draws.
+QFuture<PrintResult> print_page_in_turn(std::shared_ptr<QPrinter> printer, PageDrawer page);
+
 // The first print of a process would otherwise pay for loading the print support and asking the
 // print system for its printers (started here on a thread of its own, see
-// print_system_warm_up.h), and for finding, opening and reading the fonts of the heading (whose
+// print_system.h), and for finding, opening and reading the fonts of the heading (whose
 // characters are those of the given text) at a printer's resolution. Once done here, the first
 // print costs what later ones do. Nothing is printed: the page goes to a buffer that is dropped.
 void warm_up_printing(const QString& heading);

@@ -156,7 +156,7 @@ TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDi
   write_file("prset.dat", kSavedSettings);
   form.pr_cnt_xHScroll1->setValue(1234);
   RecordingSurface printer;
-  form.print_calibration_page(printer);
+  form.calibration_page_for_print()(printer);
   const auto texts = printer.calls_of(RecordingSurface::Kind::kText);
   ASSERT_FALSE(texts.empty());
   ASSERT_GE(texts.size(), 2u);

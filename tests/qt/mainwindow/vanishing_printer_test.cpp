@@ -13,7 +13,9 @@
 #include <string>
 
 #include "core/base/stereo_state.h"
+#include "core/printing/net_page.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/print_job.h"
 #include "support/private_cups_server.h"
 
 namespace wulff {
@@ -42,28 +44,27 @@ class PrivateCups : public PrivateCupsServer {
 
 struct Vanishing {
   const char* name;
-  // What happens while the dialog is open.
-  std::function<void(PrivateCups&)> during_dialog;
-  // What happens while the page is drawn (at the moment the settings file fails to be written).
-  std::function<void(PrivateCups&)> during_page;
+  std::function<void(PrivateCups&)> happen;
   bool reported;
 };
 
-const Vanishing kCases[] = {
-    {"queue stays", [](PrivateCups&) {}, [](PrivateCups&) {}, false},
-    {"queue removed while the dialog is open",
-     [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); }, [](PrivateCups&) {}, true},
-    {"server stopped while the dialog is open", [](PrivateCups& cups) { cups.stop(); },
-     [](PrivateCups&) {}, true},
-    {"queue removed while the page is drawn", [](PrivateCups&) {},
-     [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); }, true},
-    {"server stopped while the page is drawn", [](PrivateCups&) {},
-     [](PrivateCups& cups) { cups.stop(); }, true},
-    {"queue rejecting jobs", [](PrivateCups& cups) { EXPECT_EQ(cups.reject_jobs(), ""); },
-     [](PrivateCups&) {}, true},
-};
-
 void PrintTo(const Vanishing& vanishing, std::ostream* os) { *os << vanishing.name; }
+
+std::string test_name(const testing::TestParamInfo<Vanishing>& info) {
+  std::string name;
+  for (const char c : std::string(info.param.name)) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  }
+  return name;
+}
+
+// What happens while the print dialog is open.
+const Vanishing kWhileTheDialogIsOpen[] = {
+    {"queue stays", [](PrivateCups&) {}, false},
+    {"queue removed", [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); }, true},
+    {"server stopped", [](PrivateCups& cups) { cups.stop(); }, true},
+    {"queue rejecting jobs", [](PrivateCups& cups) { EXPECT_EQ(cups.reject_jobs(), ""); }, true},
+};
 
 class VanishingPrinter : public testing::TestWithParam<Vanishing> {};
 
@@ -72,23 +73,14 @@ TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
   ASSERT_EQ(cups.setup_error(), "");
 
   QTemporaryDir working;
-  // A folder named like the settings file makes the page's settings load fail with a message:
-  // the moment, in the middle of the page, at which the queue goes.
-  ASSERT_TRUE(QDir(working.path()).mkdir("prset.dat"));
   Form1Stereo form(working.path());
   QStringList messages;
-  form.set_message_box([&](const QString& text) {
-    if (text.contains("prset.dat")) {
-      GetParam().during_page(cups);
-    } else {
-      messages.push_back(text);
-    }
-  });
+  form.set_message_box([&](const QString& text) { messages.push_back(text); });
   QString chosen;
   form.set_print_dialog([&](QPrinter& printer) {
     printer.setPrinterName(kQueue);
     chosen = printer.printerName();
-    GetParam().during_dialog(cups);
+    GetParam().happen(cups);
     return true;
   });
   form.show();
@@ -107,6 +99,34 @@ TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
   EXPECT_EQ(form.state().OutDev, OutDevice::ds);
   EXPECT_EQ(form.state().Printer, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cups, VanishingPrinter, testing::ValuesIn(kWhileTheDialogIsOpen),
+                         test_name);
+
+// What happens while the page is drawn.
+const Vanishing kWhileThePageIsDrawn[] = {
+    {"queue removed", [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); }, true},
+    {"server stopped", [](PrivateCups& cups) { cups.stop(); }, true},
+};
+
+class VanishingPrinterDuringThePage : public testing::TestWithParam<Vanishing> {};
+
+TEST_P(VanishingPrinterDuringThePage, IsNotTakenForAPrintedPage) {
+  PrivateCups cups;
+  ASSERT_EQ(cups.setup_error(), "");
+  StereoState state;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(kQueue);
+  const PrintResult result = print_page(printer, [&](DrawingSurface& page) {
+    GetParam().happen(cups);
+    draw_net_page(state, page, nullptr);
+  });
+  EXPECT_TRUE(result.outcome == PrintOutcome::lost || result.outcome == PrintOutcome::not_finished)
+      << static_cast<int>(result.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, VanishingPrinterDuringThePage,
+                         testing::ValuesIn(kWhileThePageIsDrawn), test_name);
 
 // Qt's own dialog: it finds the chosen queue gone when it is accepted and leaves the printer
 // without a name.
@@ -137,15 +157,6 @@ TEST(VanishingPrinterInTheDialog, IsReportedAndNothingIsPrinted) {
   EXPECT_EQ(form.state().OutDev, OutDevice::ds);
   EXPECT_EQ(form.state().Printer, nullptr);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cups, VanishingPrinter, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Vanishing>& info) {
-                           std::string name;
-                           for (const char c : std::string(info.param.name)) {
-                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           }
-                           return name;
-                         });
 
 }  // namespace
 }  // namespace wulff

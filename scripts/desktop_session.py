@@ -1,0 +1,107 @@
+"""An X desktop for driving the whole program as a user does: Xvfb with icewm, xdotool for
+input, and a _NET_WM_PING through python3-xlib to tell whether a window still answers."""
+
+import os
+import subprocess
+import time
+
+from Xlib import X, display as xdisplay, protocol
+
+CAPTION = "ヤマネコまる吉のウルフネット"
+TWIPS_PER_PIXEL = 15
+
+# Controls of the main layout in twips of the client area: (name, left, top, width, height).
+MAIN_CONTROLS = [
+    ("ウルフネット", 240, 1080, 1095, 495),
+    ("印刷設定", 7920, 1080, 1095, 375),
+    ("Map径", 4560, 1200, 495, 270),
+    ("Label1", 3600, 1200, 975, 375),
+    ("ウルフネット制御", 0, 0, 10095, 975),
+] + [(f"VScroll{n}", left, 240, 255, 375) for n, left in
+     ((4, 2520), (5, 7440), (6, 1440), (7, 6480), (8, 3480), (9, 8520), (10, 4680), (11, 9720))]
+PRINT_BUTTON = ("ウルフネット印刷", 1320, 1080, 1095, 495)
+QUIT_BUTTON = ("終了", 9120, 1080, 735, 375)
+PICTURE = ("PictureStereo", 480, 1680, 9255, 8295)
+# The printer settings frame lies in the picture at (0, 1560).
+FRAME_LEFT, FRAME_TOP = 480, 1680 + 1560
+FRAME_CONTROLS = [
+    ("pr_cnt_yVScroll12", 3240, 480, 375, 1575),
+    ("pr_cnt_xHScroll1", 240, 1320, 2775, 255),
+    ("Limit_r_HScroll1", 240, 480, 2535, 255),
+]
+PRINTER_OK = ("プリンターOK", 1440, 2280, 855, 375)
+
+
+class Desktop:
+    """Xvfb with icewm on the given display, or on a free one."""
+
+    def __init__(self, folder, display=None):
+        read_end, write_end = os.pipe()
+        where = [display] if display else ["-displayfd", str(write_end)]
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", *where, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(folder, "xvfb.log"), "w"))
+        os.close(write_end)
+        if display:
+            os.close(read_end)
+            self.name = display
+            time.sleep(1)
+        else:
+            number = b""
+            while not number.endswith(b"\n"):
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb did not start")
+                number += chunk
+            os.close(read_end)
+            self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        # No task bar: a click on it could hide the window. Clicks stay in the window anyway.
+        config = os.path.join(folder, "icewm")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "preferences"), "w") as preferences:
+            # One workspace: a wheel turned on the desktop switches no window away.
+            preferences.write('ShowTaskBar=0\nWorkspaceNames=" 1 "\n')
+        self.wm = subprocess.Popen(["icewm"], env=dict(self.env, ICEWM_PRIVCFG=config),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.x = xdisplay.Display(self.name)
+        self.root = self.x.screen().root
+        # Qt answers a ping on the root window with StructureNotify (and SubstructureRedirect).
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)
+        self.ping_atom = self.x.intern_atom("_NET_WM_PING")
+        self.protocols_atom = self.x.intern_atom("WM_PROTOCOLS")
+        time.sleep(1)
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    def xdotool(self, *args, check=False):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
+                                text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"xdotool {args}: {result.stderr.strip()}")
+        return result.stdout.strip()
+
+    def pings_back(self, window, seconds):
+        """True when the window's client answers a _NET_WM_PING within the time."""
+        stamp = int(time.monotonic() * 1000) & 0x7FFFFFFF
+        event = protocol.event.ClientMessage(
+            window=self.x.create_resource_object("window", window), client_type=self.protocols_atom,
+            data=(32, [self.ping_atom, stamp, window, 0, 0]))
+        self.x.create_resource_object("window", window).send_event(event, event_mask=0)
+        self.x.flush()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while self.x.pending_events():
+                reply = self.x.next_event()
+                if (reply.type == X.ClientMessage and reply.client_type == self.protocols_atom and
+                        reply.data[1][0] == self.ping_atom and reply.data[1][1] == stamp):
+                    return True
+            time.sleep(0.05)
+        return False

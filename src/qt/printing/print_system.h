@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFuture>
+#include <QPromise>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace wulff {
+
+// Runs work on a thread of its own once no other work of the print system runs.
+void run_on_print_system_thread(std::function<void()> work);
+
+// Every question to the print system that can wait on a print server (Qt's print support, the
+// CUPS library) goes through here: never on the GUI thread, where a server that takes
+// connections and never answers would freeze the window for minutes; and one at a time, since
+// Qt's print support is not made for two threads at once. Whoever stops waiting for the answer
+// leaves the question to finish on its own, so it must own everything it touches.
+template <typename Answer>
+QFuture<Answer> ask_print_system(std::function<Answer()> question) {
+  auto promise = std::make_shared<QPromise<Answer>>();
+  QFuture<Answer> answer = promise->future();
+  run_on_print_system_thread([promise, question = std::move(question)] {
+    promise->start();
+    if constexpr (std::is_void_v<Answer>) {
+      question();
+    } else {
+      promise->addResult(question());
+    }
+    promise->finish();
+  });
+  return answer;
+}
+
+// True while a question is queued or unanswered. A quitting process must then neither wait for
+// it nor tear down Qt's print support under it.
+bool print_system_busy();
+
+}  // namespace wulff

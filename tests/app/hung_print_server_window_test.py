@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""The whole program under X against a print server that takes connections and never answers,
+as a central CUPS server that is down does.
+
+The window must answer within 1 s at every moment of its first 10 s, and while a print waits
+for the server; the wait shows a dialog that Escape closes with a message; and the program must
+end within 2 s of 終了 though the print server still holds its questions.
+
+Usage: hung_print_server_window_test.py WULFFNET
+"""
+
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "scripts"))
+from desktop_session import (CAPTION, MAIN_CONTROLS, PRINT_BUTTON, QUIT_BUTTON,  # noqa: E402
+                             TWIPS_PER_PIXEL, Desktop)
+
+ANSWER_SECONDS = 1
+WATCHED_SECONDS = 10
+QUIT_SECONDS = 2
+
+
+def hold_connections(path):
+    """A server on a Unix socket that accepts every connection and never answers."""
+    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    server.bind(path)
+    server.listen(64)
+    held = []
+
+    def accept():
+        while True:
+            held.append(server.accept()[0])
+
+    threading.Thread(target=accept, daemon=True).start()
+    return server
+
+
+class Window:
+    def __init__(self, desktop, process):
+        self.desktop = desktop
+        self.process = process
+        self.id = None
+        deadline = time.monotonic() + 30
+        while self.id is None and time.monotonic() < deadline:
+            found = desktop.xdotool("search", "--onlyvisible", "--pid", process.pid, "--name",
+                                    f"^{CAPTION}$").split()
+            self.id = int(found[0]) if found else None
+            time.sleep(0.1)
+        if self.id is None:
+            raise AssertionError("the window did not appear within 30 s")
+
+    def answers(self):
+        return self.desktop.pings_back(self.id, ANSWER_SECONDS)
+
+    def click(self, control):
+        _, left, top, width, height = control
+        out = self.desktop.xdotool("getwindowgeometry", "--shell", self.id)
+        where = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        x = int(where["X"]) + (left + width // 2) // TWIPS_PER_PIXEL
+        y = int(where["Y"]) + (top + height // 2) // TWIPS_PER_PIXEL
+        self.desktop.xdotool("mousemove", x, y, "click", 1)
+
+    def dialog(self, title, seconds):
+        """The program's first other window with the title to appear within the time, or None.
+        (By title: a tooltip is a window too.)"""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            found = self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
+                                         "--name", f"^{title}$").split()
+            others = [int(w) for w in found if int(w) != self.id]
+            if others:
+                return others[0]
+            assert self.answers(), "the window stopped answering while a dialog was awaited"
+        return None
+
+    def press(self, window, key):
+        self.desktop.xdotool("windowactivate", "--sync", window)
+        self.desktop.xdotool("key", key)
+
+
+def check_answers_for(window, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        started = time.monotonic()
+        assert window.answers(), f"no answer within {ANSWER_SECONDS} s {what}"
+        time.sleep(max(0.0, 0.2 - (time.monotonic() - started)))
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    folder = tempfile.mkdtemp(prefix="wulffnet-hung-")
+    socket_path = os.path.join(folder, "cups.sock")
+    server = hold_connections(socket_path)
+    desktop = Desktop(folder)
+    env = dict(desktop.env, CUPS_SERVER=socket_path, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+    started = time.monotonic()
+    program = subprocess.Popen([binary], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        window = Window(desktop, program)
+        check_answers_for(window, WATCHED_SECONDS - (time.monotonic() - started),
+                          "in the first 10 s")
+
+        window.click(MAIN_CONTROLS[0])  # ウルフネット, which shows the print button
+        time.sleep(0.5)
+        window.click(PRINT_BUTTON)
+        waiting = window.dialog("印刷", 5)
+        assert waiting is not None, "no dialog while the print waits for the server"
+        check_answers_for(window, 2, "while the print waits")
+        window.press(waiting, "Escape")
+        message = window.dialog(CAPTION, 5)
+        assert message is not None, "no message after giving up the print"
+        window.press(message, "Return")
+        time.sleep(0.5)
+
+        clicked = time.monotonic()
+        window.click(QUIT_BUTTON)
+        try:
+            program.wait(30)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("終了 did not end the program within 30 s") from None
+        took = time.monotonic() - clicked
+        assert program.returncode == 0, f"the program ended with status {program.returncode}"
+        assert took < QUIT_SECONDS, f"終了 took {took:.1f} s"
+        print(f"ok: answered throughout; ended {took:.2f} s after 終了")
+    finally:
+        if program.poll() is None:
+            program.kill()
+        desktop.close()
+        server.close()
+
+
+if __name__ == "__main__":
+    main()
