@@ -169,9 +169,10 @@ int run_child(int argc, char** argv) {
   QTimer::singleShot(kUserReachesTheButtonMs, &app, &QCoreApplication::quit);
   app.exec();
   const auto print = [&window] { window.form.ウルフネット印刷->click(); };
-  const double first = cpu_seconds_of(print);
+  // The page is drawn and sent on the print system's thread.
+  const double first = process_cpu_seconds_of(print);
   std::vector<double> warm;
-  for (int i = 0; i < 7; ++i) warm.push_back(cpu_seconds_of(print));
+  for (int i = 0; i < 7; ++i) warm.push_back(process_cpu_seconds_of(print));
   std::nth_element(warm.begin(), warm.begin() + 3, warm.end());
   report_to_parent(std::to_string(first) + " " + std::to_string(warm[3]));
   return 0;
