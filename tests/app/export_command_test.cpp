@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <optional>
@@ -36,6 +37,7 @@ class ExportCommand : public testing::Test {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
       environment.remove(name);
     }
+    environment.insert(extra_environment);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
     const QStringList command = wrapper + QStringList{program} + arguments;
@@ -49,6 +51,7 @@ class ExportCommand : public testing::Test {
   QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
 
   QTemporaryDir dir;
+  QProcessEnvironment extra_environment;  // set for the program besides the system's
 };
 
 struct Case {
@@ -234,6 +237,27 @@ TEST_F(ExportCommand, AnUnreadableCalibrationIsToldInOneLine) {
     }
     QFile::remove(path("net.svg"));
   }
+}
+
+// Where the file system has no unnamed files, QSaveFile writes to a named temporary file from the
+// start: a kill before the rename leaves it behind, and the next export to the name removes it.
+TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
+  extra_environment.insert("LD_PRELOAD", FILE_FAULT_SHIM);
+  extra_environment.insert("WULFF_NO_UNNAMED_FILES", "1");
+  // A sanitized program would refuse the shim loaded ahead of its runtime.
+  extra_environment.insert("ASAN_OPTIONS",
+                           qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+  extra_environment.insert("WULFF_KILL_AT_SYNC_FOLDER", QFileInfo(dir.path()).canonicalFilePath());
+  EXPECT_EQ(run({"--export", "net.pdf"}).status, -1) << "killed";
+  const QStringList left = files();
+  ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+  EXPECT_TRUE(QRegularExpression("^net\\.pdf\\.[A-Za-z0-9]{6}$").match(left.front()).hasMatch())
+      << left.front().toStdString();
+
+  extra_environment.remove("WULFF_KILL_AT_SYNC_FOLDER");
+  const Outcome result = run({"--export", "net.pdf"});
+  EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+  EXPECT_EQ(files().join(' ').toStdString(), "net.pdf");
 }
 
 // Root writes anywhere, so the export then runs as nobody, for whom the folder is read-only. It

@@ -3,10 +3,14 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "qt/files/save_leftovers.h"
 
 namespace wulff {
 namespace {
@@ -21,6 +25,33 @@ constexpr int kSvgDpi = 254;
 constexpr double kPrintMarginPoints = 10;
 
 const QString kTitle = QStringLiteral("ウルフネット");
+
+// A page image has at most kMaxImageSide squared pixels of three bytes each; PNG adds well under
+// another byte a pixel: a filter byte a row, 5 bytes a 64 KB block that deflate cannot shrink and
+// 12 bytes a chunk of 8 KB.
+constexpr qint64 kLargestPngBytes = qint64{4} * kMaxImageSide * kMaxImageSide;
+
+// Beyond the net's lines, which take under a megabyte even at the densest net, a PDF or SVG page
+// holds the start-up picture, whose pixels Qt's image reader keeps within its allocation limit.
+// A picture of random noise in full colour, the worst case for compression, takes at most about
+// half its pixel bytes in the PDF and 1.34 times them in the SVG (a PNG in base64): twice the
+// limit, and room for the lines, bound both.
+constexpr qint64 kBytesPerMegabyte = qint64{1} << 20;
+constexpr qint64 kNetLinesBytes = 16 * kBytesPerMegabyte;
+
+// How Qt's writers begin each file: QSvgGenerator with this XML declaration and the svg element.
+QByteArray file_signature(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::pdf:
+      return QByteArrayLiteral("%PDF-");
+    case ExportFormat::svg:
+      return QByteArrayLiteral(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg");
+    case ExportFormat::png:
+      return QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+  }
+  return {};
+}
 
 std::optional<QByteArray> render_pdf(const QPageLayout& layout, const PageDrawer& page) {
   QBuffer buffer;
@@ -125,6 +156,14 @@ std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& la
   return std::nullopt;
 }
 
+qint64 largest_export_size(ExportFormat format) {
+  if (format == ExportFormat::png) return kLargestPngBytes;
+  const qint64 picture_limit = QImageReader::allocationLimit() * kBytesPerMegabyte;
+  // Without the limit, no picture is too large.
+  if (picture_limit == 0) return std::numeric_limits<qint64>::max();
+  return 2 * picture_limit + kNetLinesBytes;
+}
+
 FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
                      const PageDrawer& page) {
   const std::optional<QByteArray> bytes = render_page(format, layout, dpi, page);
@@ -133,6 +172,11 @@ FileSave export_page(const QString& path, ExportFormat format, const QPageLayout
             .path = QFileInfo(path).absoluteFilePath(),
             .reason = QStringLiteral("the page could not be drawn")};
   }
+  const QByteArray signature = file_signature(format);
+  // First, so that their space is free for the save.
+  remove_own_leftovers(path, largest_export_size(format), [&signature](QFile& file) {
+    return file.read(signature.size()) == signature;
+  });
   return save_file_atomically(path, *bytes);
 }
 

@@ -39,8 +39,13 @@ int max_page_image_dpi(const QPageLayout& layout);
 std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
                                       const PageDrawer& page);
 
+// The largest file an export in the format writes (for PDF and SVG, with a start-up picture in
+// full colour); a larger file is none of its own.
+qint64 largest_export_size(ExportFormat format);
+
 // Renders the page and saves it at path through a temporary file and a rename, so a failure
-// leaves no partial file and an old file stays whole.
+// leaves no partial file and an old file stays whole. Temporary files of the format that an
+// earlier export to path, killed midway, left beside it are removed first.
 FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
                      const PageDrawer& page);
 

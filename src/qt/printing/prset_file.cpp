@@ -2,8 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <string_view>
+
+#include "qt/files/save_leftovers.h"
 
 namespace wulff {
 namespace {
@@ -20,28 +21,10 @@ std::optional<PrinterSettings> parse_bytes(const QByteArray& bytes) {
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-// QSaveFile names its temporary file after the target with a dot and six random letters; Qt 6.4
-// links its unnamed file there just before the rename, or writes there from the start where the
-// file system has no unnamed files. A kill at that moment leaves it behind.
-bool is_own_leftover(const QFileInfo& entry) {
-  static const QRegularExpression temporary_name(QRegularExpression::anchoredPattern(
-      QRegularExpression::escape(QString::fromLatin1(kPrinterSettingsFileName)) +
-      QStringLiteral("\\.[A-Za-z0-9]{6}")));
-  if (!temporary_name.match(entry.fileName()).hasMatch()) return false;
-  if (entry.isSymLink() || !entry.isFile() || entry.size() > kMaxReadBytes) return false;
-  QFile file(entry.filePath());
-  if (!file.open(QIODevice::ReadOnly)) return false;
+// A leftover of ours holds a settings line, as the whole of a small file.
+bool holds_settings_line(QFile& file) {
   const QByteArray bytes = file.read(kMaxReadBytes + 1);
   return bytes.size() <= kMaxReadBytes && parse_bytes(bytes).has_value();
-}
-
-// Only a small regular file of ours holding a settings line goes: anything else that happens to
-// match the name belongs to someone else.
-void remove_own_leftovers(const QDir& folder) {
-  const QString pattern = QString::fromLatin1(kPrinterSettingsFileName) + QStringLiteral(".*");
-  for (const QFileInfo& entry : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden)) {
-    if (is_own_leftover(entry)) QFile::remove(entry.filePath());
-  }
 }
 
 // The whole file, byte for byte, however much of it the settings' read looks at: whatever the
@@ -78,7 +61,8 @@ std::optional<PrinterSettings> read_prset(const QDir& folder) {
 }
 
 FileSave write_prset(const QDir& folder, const PrinterSettings& settings) {
-  remove_own_leftovers(folder);  // first, so that their space is free for the save
+  // First, so that their space is free for the save.
+  remove_own_leftovers(prset_path(folder), kMaxReadBytes, holds_settings_line);
   const std::string line = format_printer_settings(settings);
   return save_file_atomically(prset_path(folder), QByteArrayView(line.data(), line.size()));
 }

@@ -1,6 +1,7 @@
 #include "qt/export/page_export.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "core/base/stereo_state.h"
@@ -143,6 +145,96 @@ TEST(PageExport, FailedExportLeavesNoFileAndAnOldFileWhole) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "old");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"net.png"}));
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// What an export finds beside its target under QSaveFile's temporary name pattern, and whether it
+// goes.
+struct LeftoverCase {
+  const char* name;
+  std::function<void(const QString& path)> make;
+  bool removed;
+};
+
+// Exports to net.pdf, net.svg and net.png in a folder holding leftovers as a kill leaves them (a
+// whole page or its start) and look-alikes of someone else's.
+TEST(PageExport, AnExportRemovesOnlyItsOwnLeftoverTemporaryFiles) {
+  constexpr int kDpi = 50;
+  const QPageLayout layout = export_page_layout(QPageSize::A4);
+  const auto page = [&](ExportFormat format) {
+    return render_page(format, layout, kDpi, net_page(20)).value_or(QByteArray());
+  };
+  const QByteArray pdf = page(ExportFormat::pdf);
+  const QByteArray svg_start = page(ExportFormat::svg).left(4096);
+  const QByteArray png_start = page(ExportFormat::png).left(100);
+  ASSERT_FALSE(pdf.isEmpty());
+  QTemporaryDir temporary;
+  QTemporaryDir outside;
+  ASSERT_TRUE(temporary.isValid() && outside.isValid());
+  const QDir folder(temporary.path());
+  const QString outside_pdf = QDir(outside.path()).filePath("net.pdf");
+  put(outside_pdf, pdf);
+
+  const auto holding = [](const QByteArray& bytes) {
+    return [bytes](const QString& p) { put(p, bytes); };
+  };
+  // Sparse, so that a file past the bound takes no room.
+  const auto sized = [](const QByteArray& start, ExportFormat format, qint64 beyond_largest) {
+    return [=](const QString& p) {
+      put(p, start);
+      ASSERT_TRUE(QFile::resize(p, largest_export_size(format) + beyond_largest));
+    };
+  };
+  const LeftoverCase cases[] = {
+      {"net.pdf.AbCdEf", holding(pdf), true},
+      {"net.svg.Qx7Lm2", holding(svg_start), true},
+      {"net.png.kKkKkK", holding(png_start), true},
+      {"net.png.AtMost", sized(png_start, ExportFormat::png, 0), true},
+      {"net.pdf.BigBig", sized(pdf.left(100), ExportFormat::pdf, 1), false},
+      {"net.svg.BigBig", sized(svg_start, ExportFormat::svg, 1), false},
+      {"net.png.BigBig", sized(png_start, ExportFormat::png, 1), false},
+      {"net.pdf.Others", holding("someone else's notes"), false},
+      {"net.pdf.Empty0", holding(""), false},
+      {"net.svg.HandSv", holding("<svg xmlns=\"http://www.w3.org/2000/svg\"/>"), false},
+      {"net.png.PdfPdf", holding(pdf), false},
+      {"net.pdf.LinkTo", [&](const QString& p) { ASSERT_TRUE(QFile::link(outside_pdf, p)); },
+       false},
+      {"net.pdf.Folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, false},
+      {"net.pdf.Fifo00", [](const QString& p) { ASSERT_EQ(::mkfifo(qPrintable(p), 0600), 0); },
+       false},
+      {"net.pdf.AbCdE", holding(pdf), false},
+      {"net.pdf.AbCdEfG", holding(pdf), false},
+      {"netXpdf.AbCdEf", holding(pdf), false},
+      {"other.pdf.AbCdEf", holding(pdf), false},
+  };
+  for (const LeftoverCase& c : cases) {
+    c.make(folder.filePath(c.name));
+    ASSERT_FALSE(HasFatalFailure()) << c.name;
+  }
+
+  for (const ExportFormat format : {ExportFormat::pdf, ExportFormat::svg, ExportFormat::png}) {
+    const QString target = folder.filePath("net." + export_extension(format));
+    SCOPED_TRACE(target.toStdString());
+    const FileSave save = export_page(target, format, layout, kDpi, net_page(20));
+    EXPECT_TRUE(save.saved) << save.reason.toStdString();
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(8), page(format).left(8));
+  }
+
+  for (const LeftoverCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QFileInfo entry(folder.filePath(c.name));
+    EXPECT_EQ(!entry.exists() && !entry.isSymLink(), c.removed);
+  }
+  QFile kept(outside_pdf);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(kept.readAll() == pdf) << "a symlink's target is never touched";
 }
 
 }  // namespace
