@@ -251,8 +251,11 @@ TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
   EXPECT_EQ(run({"--export", "net.pdf"}).status, -1) << "killed";
   const QStringList left = files();
   ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
-  EXPECT_TRUE(QRegularExpression("^net\\.pdf\\.[A-Za-z0-9]{6}$").match(left.front()).hasMatch())
+  ASSERT_TRUE(QRegularExpression("^net\\.pdf\\.[A-Za-z]{6}$").match(left.front()).hasMatch())
       << left.front().toStdString();
+  // Qt's random letters now and then take the shape of a word, and such a name is kept (see the
+  // export's table test); a fixed name keeps this run from depending on the draw.
+  ASSERT_TRUE(QFile::rename(path(left.front()), path("net.pdf.kQzXwB")));
 
   extra_environment.remove("WULFF_KILL_AT_SYNC_FOLDER");
   const Outcome result = run({"--export", "net.pdf"});

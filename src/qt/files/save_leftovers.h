@@ -10,12 +10,11 @@ namespace wulff {
 using HoldsOurContents = std::function<bool(QFile& file)>;
 
 // Removes the temporary files that saves of target killed midway left beside it. QSaveFile names
-// its temporary file after the target with a dot and six random characters (letters in Qt 6.4;
-// digits pass too); Qt 6.4 links its unnamed file there just before the rename, or writes there
-// from the start where the file system has no unnamed files, so a kill at that moment leaves it
-// behind. Only a regular file under that name, no symlink, of at most max_size bytes, whose
-// contents pass the check, goes: anything else that happens to match the name belongs to someone
-// else.
+// its temporary file after the target with a dot and six random letters; Qt 6.4 links its unnamed
+// file there just before the rename, or writes there from the start where the file system has no
+// unnamed files, so a kill at that moment leaves it behind. Only a regular file under such a name
+// (unless it looks named by a person), no symlink, of at most max_size bytes, whose contents pass
+// the check, goes: anything else that happens to match the name belongs to someone else.
 void remove_own_leftovers(const QString& target, qint64 max_size,
                           const HoldsOurContents& holds_our_contents);
 
