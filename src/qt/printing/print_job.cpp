@@ -82,15 +82,17 @@ QFuture<PrintResult> print_page_in_turn(std::shared_ptr<QPrinter> printer, PageD
 }
 
 void warm_up_printing(const QString& heading) {
-  ask_print_system<void>([] { QPrinterInfo::availablePrinterNames(); });
-  QBuffer discarded;
-  discarded.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&discarded);
-  writer.setResolution(kPdfDotsPerInch);
-  QtPrinterSurface page(writer);
-  page.SetFontSize(kHeadingFontSize);
-  page.Print({{heading.toStdString()}});
-  page.EndDoc();
+  ask_print_system<void>([heading] {
+    QPrinterInfo::availablePrinterNames();
+    QBuffer discarded;
+    discarded.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&discarded);
+    writer.setResolution(kPdfDotsPerInch);
+    QtPrinterSurface page(writer);
+    page.SetFontSize(kHeadingFontSize);
+    page.Print({{heading.toStdString()}});
+    page.EndDoc();
+  });
 }
 
 }  // namespace wulff

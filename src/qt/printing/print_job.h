@@ -45,10 +45,10 @@ QFuture<std::shared_ptr<QPrinter>> ask_for_default_printer(
 QFuture<PrintResult> print_page_in_turn(std::shared_ptr<QPrinter> printer, PageDrawer page);
 
 // The first print of a process would otherwise pay for loading the print support and asking the
-// print system for its printers (started here on a thread of its own, see
-// print_system.h), and for finding, opening and reading the fonts of the heading (whose
-// characters are those of the given text) at a printer's resolution. Once done here, the first
-// print costs what later ones do. Nothing is printed: the page goes to a buffer that is dropped.
+// print system for its printers, and for finding, opening and reading the fonts of the heading
+// (whose characters are those of the given text) at a printer's resolution. Done here on the
+// print system's thread, where pages are printed and Qt keeps its fonts, the first print costs
+// what later ones do. Nothing is printed: the page goes to a buffer that is dropped.
 void warm_up_printing(const QString& heading);
 
 }  // namespace wulff

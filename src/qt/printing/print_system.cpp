@@ -1,68 +1,79 @@
 #include "qt/printing/print_system.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace wulff {
 namespace {
 
 std::atomic<int> unanswered{0};
-std::mutex one_at_a_time;
 
-// A thread for each question: the CUPS library keeps its server per thread, read from the
-// environment on first use.
-class PrintSystemThreads {
+// One thread for the life of the process, so that what it loads stays loaded: the print support,
+// the CUPS library's connection, and the fonts of the page, which Qt caches per thread.
+class PrintSystemThread {
  public:
-  // Qt and the CUPS library free their per-thread data as a thread ends, which must not happen
-  // while the process unloads them: the threads whose questions are answered are waited for. A
-  // question a hung server holds is not (the program then quits without unloading anything).
-  ~PrintSystemThreads() {
-    const std::lock_guard lock(mutex_);
-    for (Question& question : questions_) {
-      if (question.answered->load()) {
-        question.thread.join();
-      } else {
-        question.thread.detach();
-      }
+  PrintSystemThread() : thread_([this] { run(); }) {}
+
+  // Qt and the CUPS library free their per-thread data as the thread ends, which must happen
+  // before the process unloads them: an idle thread is ended and waited for. One that a hung
+  // server holds is not (the program then quits without unloading anything).
+  ~PrintSystemThread() {
+    {
+      const std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    queued_.notify_one();
+    if (print_system_busy()) {
+      thread_.detach();
+    } else {
+      thread_.join();
     }
   }
 
-  void start(std::function<void()> work) {
-    const std::lock_guard lock(mutex_);
-    std::erase_if(questions_, [](Question& question) {
-      if (!question.answered->load()) return false;
-      question.thread.join();
-      return true;
-    });
-    auto answered = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([work = std::move(work), answered] {
-      {
-        const std::lock_guard in_turn(one_at_a_time);
-        work();
-      }
-      answered->store(true);
-      --unanswered;
-    });
-    questions_.push_back({std::move(thread), std::move(answered)});
+  void queue(std::function<void()> work) {
+    {
+      const std::lock_guard lock(mutex_);
+      ++unanswered;
+      work_.push_back(std::move(work));
+    }
+    queued_.notify_one();
   }
 
  private:
-  struct Question {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> answered;
-  };
+  void run() {
+    for (;;) {
+      std::function<void()> work;
+      {
+        std::unique_lock lock(mutex_);
+        queued_.wait(lock, [this] { return ending_ || !work_.empty(); });
+        if (work_.empty()) return;
+        work = std::move(work_.front());
+        work_.pop_front();
+      }
+      work();
+      --unanswered;
+    }
+  }
+
   std::mutex mutex_;
-  std::vector<Question> questions_;
+  std::condition_variable queued_;
+  std::deque<std::function<void()>> work_;
+  bool ending_ = false;
+  std::thread thread_;  // last: it starts once the rest is ready
 };
+
+PrintSystemThread& print_system_thread() {
+  static PrintSystemThread thread;
+  return thread;
+}
 
 }  // namespace
 
 void run_on_print_system_thread(std::function<void()> work) {
-  static PrintSystemThreads threads;
-  ++unanswered;
-  threads.start(std::move(work));
+  print_system_thread().queue(std::move(work));
 }
 
 bool print_system_busy() { return unanswered.load() > 0; }

@@ -9,7 +9,7 @@
 
 namespace wulff {
 
-// Runs work on a thread of its own once no other work of the print system runs.
+// Queues work for the print system's own thread, where it runs after the work queued before it.
 void run_on_print_system_thread(std::function<void()> work);
 
 // Every question to the print system that can wait on a print server (Qt's print support, the
