@@ -1,7 +1,8 @@
 # Shared by start.sh and test.sh: the packages the program needs to build and run.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-cjk
   qt6-translations-l10n librsvg2-bin libcups2-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev
+# fonts-dejavu-core: the fonts of the tests' fontconfig set-up in which none covers Japanese.
+TEST_PACKAGES=(libgtest-dev libgmock-dev fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils appstream file man-db
   cups cups-daemon cups-client printer-driver-cups-pdf poppler-utils)
 # The monkey: an X server, a window manager, input by xdotool and a ping through python3-xlib.

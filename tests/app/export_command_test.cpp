@@ -25,6 +25,9 @@ class ExportCommand : public testing::Test {
     // Readable by anyone, so that a run under another user can reach its folders.
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadOther | QFile::ExeOther);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(name);
+    }
   }
 
   // wrapper: a command that runs the program, such as one that changes the user; program: a
@@ -32,10 +35,6 @@ class ExportCommand : public testing::Test {
   Outcome run(const QStringList& arguments, const QStringList& wrapper = {},
               const QString& program = WULFFNET_PROGRAM) const {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-      environment.remove(name);
-    }
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
     const QStringList command = wrapper + QStringList{program} + arguments;
@@ -49,6 +48,7 @@ class ExportCommand : public testing::Test {
   QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
 
   QTemporaryDir dir;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
 struct Case {
@@ -233,6 +233,37 @@ TEST_F(ExportCommand, AnUnreadableCalibrationIsToldInOneLine) {
       EXPECT_TRUE(file.readAll() == *c.file);
     }
     QFile::remove(path("net.svg"));
+  }
+}
+
+// The page's heading is drawn as empty boxes where no font covers Japanese: that is told in one
+// line, and the page is written all the same.
+TEST_F(ExportCommand, AMissingJapaneseFontIsToldInOneLineAndThePageIsWritten) {
+  struct Fonts {
+    const char* name;
+    const char* fontconfig_file;  // empty: the system's
+    const char* errors;
+  };
+  const Fonts cases[] = {
+      {"DejaVu alone", WULFF_FONTS_WITHOUT_JAPANESE,
+       "wulffnet: no Japanese font found — Japanese text shows as empty boxes; install "
+       "fonts-noto-cjk or another Japanese font\n"},
+      {"the system's fonts", "", ""},
+  };
+  for (const Fonts& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.fontconfig_file) {
+      environment.insert("FONTCONFIG_FILE", c.fontconfig_file);
+    } else {
+      environment.remove("FONTCONFIG_FILE");
+    }
+    const Outcome result = run({"--export", "net.pdf"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, QString::fromUtf8(c.errors));
+    QFile file(path("net.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
+    file.remove();
   }
 }
 

@@ -103,6 +103,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void set_outer_size(int width_twips, int height_twips);
   void apply_outer_size();
   QSize main_layout_minimum_size() const;
+  void tell_if_no_japanese_font();
 
   // Input boxes.
   void Map径_Enter();
