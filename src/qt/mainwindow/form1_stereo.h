@@ -25,6 +25,9 @@ struct StereoState;
 class DrawingSurface;
 class WindowDrawingLayer;
 
+// The window's title, which its message boxes carry as well.
+QString program_title();
+
 // The message of a page file that could not be written: an export, or a print to a PDF file.
 QString export_failure_message(const FileSave& save);
 
