@@ -4,7 +4,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-n
 # The whole program driven as a user does: an X server, a window manager, input by xdotool and a
 # ping through python3-xlib (the monkey and the window tests).
 DESKTOP_PACKAGES=(xvfb icewm xdotool python3 python3-xlib)
-TEST_PACKAGES=(libgtest-dev libgmock-dev
+# fonts-dejavu-core: the fonts of the tests' fontconfig set-up in which none covers Japanese.
+TEST_PACKAGES=(libgtest-dev libgmock-dev fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils appstream file man-db
   cups cups-daemon cups-client printer-driver-cups-pdf poppler-utils "${DESKTOP_PACKAGES[@]}")
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

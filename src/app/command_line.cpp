@@ -1,10 +1,11 @@
 #include "app/command_line.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <cstdio>
 #include <optional>
+
+#include "app/user_folder.h"
 
 namespace wulff {
 namespace {
@@ -94,12 +95,12 @@ StartRequest read_command_line(QCommandLineParser& parser, const QStringList& ar
   }
   if (!parser.isSet(kUserFolder)) return StartRequest::run_in(QDir::currentPath());
 
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) {
-    print_line(QStringLiteral("wulffnet: cannot create the user folder ") + folder);
-    return StartRequest::exit_with(1);
+  const UserFolder folder = make_user_folder();
+  if (folder.path.isEmpty()) {
+    print_line(folder.error_line);
+    return StartRequest::exit_with(1, folder.error_message);
   }
-  return StartRequest::run_in(folder);
+  return StartRequest::run_in(folder.path);
 }
 
 }  // namespace wulff

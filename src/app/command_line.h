@@ -14,9 +14,14 @@ struct StartRequest {
   std::optional<int> exit_status;
   // The folder that holds prset.dat and the start-up picture.
   QString working_folder;
+  // With an exit status, when the error is to be shown in a message box too if a window was to
+  // start: the error in Japanese.
+  QString window_message;
 
-  static StartRequest exit_with(int status) { return {status, {}}; }
-  static StartRequest run_in(const QString& folder) { return {std::nullopt, folder}; }
+  static StartRequest exit_with(int status, const QString& window_message = {}) {
+    return {status, {}, window_message};
+  }
+  static StartRequest run_in(const QString& folder) { return {std::nullopt, folder, {}}; }
 };
 
 // Declares the program's options on the parser.
@@ -27,8 +32,10 @@ void add_window_options(QCommandLineParser& parser);
 QStringList undecodable_arguments(int argc, const char* const* argv);
 
 // Reads the arguments (the program's name first) and prints help, version or a one-line error
-// with the usage. An option's value among the undecodable arguments is an error too. Needs a
-// QCoreApplication for the program's name and version.
+// with the usage. An option's value among the undecodable arguments is an error too. With
+// --user-folder, makes the per-user data folder, or prints why it cannot and asks for exit
+// status 1 with the reason for a window as well. Needs a QCoreApplication for the program's name
+// and version.
 StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments,
                                const QStringList& undecodable);
 

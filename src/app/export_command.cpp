@@ -9,6 +9,7 @@
 #include "qt/export/page_export.h"
 #include "qt/files/start_up_picture.h"
 #include "qt/printing/prset_file.h"
+#include "qt/render/japanese_font.h"
 
 namespace wulff {
 namespace {
@@ -31,6 +32,8 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   int argument_count = 3;
   qInstallMessageHandler(pass_only_errors);
   const QGuiApplication app(argument_count, arguments);
+  // The page is written all the same: its net needs no font, only its heading does.
+  if (!japanese_font_installed()) print_no_japanese_font_line();
 
   const QDir folder(working_folder);
   StereoState& state = *job.state;

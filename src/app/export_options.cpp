@@ -199,8 +199,10 @@ void add_export_options(QCommandLineParser& parser) {
   add(kDpi, "Resolution of a PNG export (default 300).", "N");
 }
 
+bool export_requested(const QCommandLineParser& parser) { return parser.isSet(kExport); }
+
 ExportRequest read_export_options(const QCommandLineParser& parser) {
-  if (!parser.isSet(kExport)) {
+  if (!export_requested(parser)) {
     for (const char* option : {kDiameter, kThickInterval, kThinInterval, kThickColor, kThinColor,
                                kThickWidth, kThinWidth, kPage, kDpi}) {
       if (parser.isSet(option)) {

@@ -31,6 +31,9 @@ struct ExportRequest {
 // Declares --export and the options of the exported page.
 void add_export_options(QCommandLineParser& parser);
 
+// Whether --export is given: the program then runs without a window.
+bool export_requested(const QCommandLineParser& parser);
+
 // Reads and checks the export options of a parsed command line. A bad value, or an export option
 // without --export, prints one line naming the option and asks for exit status 2.
 ExportRequest read_export_options(const QCommandLineParser& parser);

@@ -9,6 +9,7 @@
 #include "app/export_command.h"
 #include "app/export_options.h"
 #include "app/japanese_translations.h"
+#include "app/start_failure_box.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_system.h"
 
@@ -46,6 +47,7 @@ void name_the_application() {
 struct Arguments {
   wulff::StartRequest start;
   wulff::ExportRequest export_request;
+  bool headless = false;  // --export: no window, whatever the display
 };
 
 // Reads the command line before any display is needed, so --help, --version and --export work
@@ -58,9 +60,22 @@ Arguments read_arguments(int argc, char** argv) {
   wulff::add_export_options(parser);
   Arguments arguments{wulff::read_command_line(parser, QCoreApplication::arguments(),
                                                wulff::undecodable_arguments(argc, argv)),
-                      {}};
+                      {},
+                      wulff::export_requested(parser)};
   if (!arguments.start.exit_status) arguments.export_request = wulff::read_export_options(parser);
   return arguments;
+}
+
+// The error line of a program started from the desktop menu reaches no one: when a window was to
+// start, the error is shown in a message box as well before the program ends.
+int refuse_start(int argc, char** argv, const Arguments& arguments) {
+  const wulff::StartRequest& request = arguments.start;
+  if (!request.window_message.isEmpty() && !arguments.headless && display_available(argc, argv)) {
+    QApplication app(argc, argv);
+    wulff::install_japanese_qt_translations(app);
+    wulff::show_start_failure(request.window_message);
+  }
+  return *request.exit_status;
 }
 
 }  // namespace
@@ -68,7 +83,7 @@ Arguments read_arguments(int argc, char** argv) {
 int main(int argc, char** argv) {
   Arguments arguments = read_arguments(argc, argv);
   const wulff::StartRequest& request = arguments.start;
-  if (request.exit_status) return *request.exit_status;
+  if (request.exit_status) return refuse_start(argc, argv, arguments);
   wulff::ExportRequest& export_request = arguments.export_request;
   if (export_request.exit_status) return *export_request.exit_status;
   if (export_request.job)

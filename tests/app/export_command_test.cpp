@@ -26,6 +26,9 @@ class ExportCommand : public testing::Test {
     // Readable by anyone, so that a run under another user can reach its folders.
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadOther | QFile::ExeOther);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(name);
+    }
   }
 
   // wrapper: a command that runs the program, such as one that changes the user; program: a
@@ -33,11 +36,6 @@ class ExportCommand : public testing::Test {
   Outcome run(const QStringList& arguments, const QStringList& wrapper = {},
               const QString& program = WULFFNET_PROGRAM) const {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-      environment.remove(name);
-    }
-    environment.insert(extra_environment);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
     const QStringList command = wrapper + QStringList{program} + arguments;
@@ -51,7 +49,7 @@ class ExportCommand : public testing::Test {
   QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
 
   QTemporaryDir dir;
-  QProcessEnvironment extra_environment;  // set for the program besides the system's
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
 struct Case {
@@ -242,12 +240,12 @@ TEST_F(ExportCommand, AnUnreadableCalibrationIsToldInOneLine) {
 // Where the file system has no unnamed files, QSaveFile writes to a named temporary file from the
 // start: a kill before the rename leaves it behind, and the next export to the name removes it.
 TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
-  extra_environment.insert("LD_PRELOAD", FILE_FAULT_SHIM);
-  extra_environment.insert("WULFF_NO_UNNAMED_FILES", "1");
+  environment.insert("LD_PRELOAD", FILE_FAULT_SHIM);
+  environment.insert("WULFF_NO_UNNAMED_FILES", "1");
   // A sanitized program would refuse the shim loaded ahead of its runtime.
-  extra_environment.insert("ASAN_OPTIONS",
-                           qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-  extra_environment.insert("WULFF_KILL_AT_SYNC_FOLDER", QFileInfo(dir.path()).canonicalFilePath());
+  environment.insert("ASAN_OPTIONS",
+                     qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+  environment.insert("WULFF_KILL_AT_SYNC_FOLDER", QFileInfo(dir.path()).canonicalFilePath());
   EXPECT_EQ(run({"--export", "net.pdf"}).status, -1) << "killed";
   const QStringList left = files();
   ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
@@ -257,10 +255,41 @@ TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
   // export's table test); a fixed name keeps this run from depending on the draw.
   ASSERT_TRUE(QFile::rename(path(left.front()), path("net.pdf.kQzXwB")));
 
-  extra_environment.remove("WULFF_KILL_AT_SYNC_FOLDER");
+  environment.remove("WULFF_KILL_AT_SYNC_FOLDER");
   const Outcome result = run({"--export", "net.pdf"});
   EXPECT_EQ(result.status, 0) << result.errors.toStdString();
   EXPECT_EQ(files().join(' ').toStdString(), "net.pdf");
+}
+
+// The page's heading is drawn as empty boxes where no font covers Japanese: that is told in one
+// line, and the page is written all the same.
+TEST_F(ExportCommand, AMissingJapaneseFontIsToldInOneLineAndThePageIsWritten) {
+  struct Fonts {
+    const char* name;
+    const char* fontconfig_file;  // empty: the system's
+    const char* errors;
+  };
+  const Fonts cases[] = {
+      {"DejaVu alone", WULFF_FONTS_WITHOUT_JAPANESE,
+       "wulffnet: no Japanese font found — Japanese text shows as empty boxes; install "
+       "fonts-noto-cjk or another Japanese font\n"},
+      {"the system's fonts", "", ""},
+  };
+  for (const Fonts& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.fontconfig_file) {
+      environment.insert("FONTCONFIG_FILE", c.fontconfig_file);
+    } else {
+      environment.remove("FONTCONFIG_FILE");
+    }
+    const Outcome result = run({"--export", "net.pdf"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, QString::fromUtf8(c.errors));
+    QFile file(path("net.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
+    file.remove();
+  }
 }
 
 // Root writes anywhere, so the export then runs as nobody, for whom the folder is read-only. It

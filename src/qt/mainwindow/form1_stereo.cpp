@@ -46,6 +46,8 @@ bool is_enter(const QEvent* event) {
 
 }  // namespace
 
+QString program_title() { return QStringLiteral("ヤマネコまる吉のウルフネット"); }
+
 Form1Stereo::Form1Stereo(const QString& working_folder, QWidget* parent)
     : QWidget(parent),
       state_(std::make_unique<StereoState>()),
@@ -57,7 +59,7 @@ Form1Stereo::Form1Stereo(const QString& working_folder, QWidget* parent)
       message_box_(
           [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); }) {
   install_font_substitutions();
-  setWindowTitle(QStringLiteral("ヤマネコまる吉のウルフネット"));
+  setWindowTitle(program_title());
   setWindowIcon(QIcon(QStringLiteral(":/wulffnet/モフル.ico")));
   setFont(interface_font());
 

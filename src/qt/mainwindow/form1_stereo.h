@@ -26,6 +26,9 @@ struct StereoState;
 class DrawingSurface;
 class WindowDrawingLayer;
 
+// The window's title, which its message boxes carry as well.
+QString program_title();
+
 // The message of a page file that could not be written: an export, or a print to a PDF file.
 QString export_failure_message(const FileSave& save);
 
@@ -107,6 +110,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void set_outer_size(int width_twips, int height_twips);
   void apply_outer_size();
   QSize main_layout_minimum_size() const;
+  void tell_if_no_japanese_font();
 
   // Input boxes.
   void Map径_Enter();

@@ -16,6 +16,7 @@
 #include "qt/files/start_up_picture.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_job.h"
+#include "qt/render/japanese_font.h"
 #include "qt/render/twips.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/spinner.h"
@@ -183,6 +184,18 @@ void Form1Stereo::showEvent(QShowEvent* event) {
   if (shown_once_) return;
   shown_once_ = true;
   QTimer::singleShot(0, this, &Form1Stereo::apply_outer_size);
+  QTimer::singleShot(0, this, &Form1Stereo::tell_if_no_japanese_font);
+}
+
+// Once, as the window first appears. The message box is drawn in the missing font as well, so the
+// same news goes to standard error, where a terminal may show it.
+void Form1Stereo::tell_if_no_japanese_font() {
+  if (japanese_font_installed()) return;
+  print_no_japanese_font_line();
+  message_box_(
+      QStringLiteral("日本語を表示できるフォントが見つかりません。\n"
+                     "画面と印刷の日本語の文字は空の四角になります。\n"
+                     "fonts-noto-cjk（またはほかの日本語フォント）をインストールしてください。"));
 }
 
 }  // namespace wulff

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace wulff {
+
+// The per-user data folder that --user-folder works in, or why there is none.
+struct UserFolder {
+  QString path;           // empty when there is none
+  QString error_line;     // for standard error, in the program's English form
+  QString error_message;  // the same in Japanese, for a message box
+};
+
+// Finds the per-user data folder and makes it when missing. Its base must be an absolute path:
+// XDG_DATA_HOME when that is one, else HOME, so that no folder is ever made at the root or under
+// the current folder by accident. Needs the program's name set on the QCoreApplication.
+UserFolder make_user_folder();
+
+}  // namespace wulff
