@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/printing/calibration_page.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/files/start_up_picture.h"
@@ -43,8 +44,12 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
     std::fprintf(stderr, "wulffnet: cannot read %s; using the default printer settings\n",
                  qPrintable(prset_path(folder)));
   }
-  const FileSave save = export_page(job.path, job.format, export_page_layout(job.paper), job.dpi,
-                                    net_page_drawer(state, start_up_picture(folder)));
+  const PageDrawer page =
+      job.calibration_page
+          ? PageDrawer([&state](DrawingSurface& surface) { draw_calibration_page(state, surface); })
+          : net_page_drawer(state, start_up_picture(folder));
+  const FileSave save =
+      export_page(job.path, job.format, export_page_layout(job.paper), job.dpi, page);
   if (!save.saved) {
     std::fprintf(stderr, "wulffnet: cannot write %s: %s\n", qPrintable(save.path),
                  qPrintable(save.reason));

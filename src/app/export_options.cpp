@@ -29,6 +29,7 @@ constexpr char kThickWidth[] = "thick-width";
 constexpr char kThinWidth[] = "thin-width";
 constexpr char kPage[] = "page";
 constexpr char kDpi[] = "dpi";
+constexpr char kCalibrationPage[] = "calibration-page";
 
 // Prints the one line of a bad option and returns false.
 bool refuse(const QString& option, const QString& problem) {
@@ -197,6 +198,9 @@ void add_export_options(QCommandLineParser& parser) {
   add(kThinWidth, "Width of the thin lines in printer pixels (default 1).", "N");
   add(kPage, "Paper: A4, Letter or A3 (default A4).", "A4|Letter|A3");
   add(kDpi, "Resolution of a PNG export (default 300).", "N");
+  parser.addOption(
+      {kCalibrationPage,
+       QStringLiteral("Write the printer calibration page in place of the net page.")});
 }
 
 bool export_requested(const QCommandLineParser& parser) { return parser.isSet(kExport); }
@@ -204,7 +208,7 @@ bool export_requested(const QCommandLineParser& parser) { return parser.isSet(kE
 ExportRequest read_export_options(const QCommandLineParser& parser) {
   if (!export_requested(parser)) {
     for (const char* option : {kDiameter, kThickInterval, kThinInterval, kThickColor, kThinColor,
-                               kThickWidth, kThinWidth, kPage, kDpi}) {
+                               kThickWidth, kThinWidth, kPage, kDpi, kCalibrationPage}) {
       if (parser.isSet(option)) {
         refuse(option, QStringLiteral("needs --export FILE"));
         return bad_option();
@@ -221,6 +225,7 @@ ExportRequest read_export_options(const QCommandLineParser& parser) {
     return bad_option();
   }
   job.format = *format;
+  job.calibration_page = parser.isSet(kCalibrationPage);
   if (!read_diameter(parser, job.state->MapD) || !read_net_styles(parser, *job.state) ||
       !read_paper(parser, job.paper) || !read_dpi(parser, job)) {
     return bad_option();

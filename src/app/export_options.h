@@ -11,12 +11,13 @@
 
 namespace wulff {
 
-// A net page to write without a window.
+// A net page, or the calibration page, to write without a window.
 struct ExportJob {
   QString path;
   ExportFormat format = ExportFormat::pdf;
   QPageSize::PageSizeId paper = QPageSize::A4;
   int dpi = kDefaultPngDpi;  // PNG only
+  bool calibration_page = false;
   // The start-up state with the diameter and the net styles the command line gives.
   std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
 };

@@ -84,6 +84,10 @@ TEST_F(ExportCommand, RefusesBadOptionsWithOneLineAndNoFile) {
       {"dpi 100000", {"--export", "n.png", "--dpi", "100000"}, 2, "at most 10000 pixels"},
       {"dpi for a PDF", {"--export", "n.pdf", "--dpi", "300"}, 2, "--dpi: applies to .png only"},
       {"option without export", {"--diameter", "10"}, 2, "--diameter: needs --export"},
+      {"calibration page without export",
+       {"--calibration-page"},
+       2,
+       "--calibration-page: needs --export"},
       {"missing folder", {"--export", "no/such/n.pdf"}, 1, "cannot write"},
   };
   for (const Case& c : cases) {
@@ -121,6 +125,27 @@ TEST_F(ExportCommand, WritesEachFormatWithoutADisplay) {
 }
 
 // The print centre comes from prset.dat; an invalid file gives the defaults and stays as it is.
+// The page to print with lp and measure: the export's margins are 10 points (200 twips), so the
+// cross at the default centre (5700, 7000) lies 5900 and 7200 twips from the sheet's edges.
+TEST_F(ExportCommand, WritesTheCalibrationPageInPlaceOfTheNet) {
+  const Outcome result = run({"--export", "calibration.svg", "--calibration-page"});
+  ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+  QFile file(path("calibration.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  // The text of the page in order; each line is split into runs of one font.
+  QString page_text;
+  static const QRegularExpression element(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+  for (const QRegularExpressionMatch& text :
+       element.globalMatch(QString::fromUtf8(file.readAll()))) {
+    page_text += text.captured(1);
+  }
+  ASSERT_FALSE(page_text.isEmpty());
+  EXPECT_TRUE(page_text.contains(QStringLiteral("校正ページ　X = 5700　Y = 7000")));
+  EXPECT_TRUE(page_text.contains(QStringLiteral("左端から 104.1 mm、上端から 127.0 mm")));
+  EXPECT_FALSE(page_text.contains(QStringLiteral("ヤマネコまる吉のウルフネット")))
+      << "no net page heading";
+}
+
 TEST_F(ExportCommand, ReadsTheCalibrationButNeverWritesIt) {
   struct Calibration {
     QByteArray file;

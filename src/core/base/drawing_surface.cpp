@@ -85,6 +85,11 @@ void DrawingSurface::SetCurrentPosition(double x, double y) {
   current_y_ = y;
 }
 
+void DrawingSurface::SetPrintableOffset(double left, double top) {
+  printable_left_ = left;
+  printable_top_ = top;
+}
+
 DrawingSurface& select_out_object(StereoState& state) {
   state.OutObj = state.OutDev == OutDevice::ds ? state.PictureStereo : state.Printer;
   return *state.OutObj;

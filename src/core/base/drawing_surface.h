@@ -70,6 +70,13 @@ class DrawingSurface {
   double CurrentY() const { return current_y_; }
   void SetCurrentPosition(double x, double y);
 
+  // Where the surface's origin lies on the sheet of paper, in twips from the sheet's top-left
+  // corner: a printer's margins, which its origin, the printable area's corner, leaves out. 0
+  // for a surface that is no sheet.
+  double PrintableLeft() const { return printable_left_; }
+  double PrintableTop() const { return printable_top_; }
+  void SetPrintableOffset(double left, double top);
+
  protected:
   explicit DrawingSurface(double font_size, std::string font_name);
 
@@ -95,6 +102,8 @@ class DrawingSurface {
   std::string font_name_;
   double current_x_ = 0;
   double current_y_ = 0;
+  double printable_left_ = 0;
+  double printable_top_ = 0;
 };
 
 struct StereoState;

@@ -1,5 +1,7 @@
 #include "core/printing/calibration_page.h"
 
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "core/base/drawing_surface.h"
@@ -34,6 +36,23 @@ std::string values_line(const StereoState& state) {
 
 constexpr char kLegend[] = "目盛：中心から右と下へ 10 cm（1 mm 刻み）　正方形：1 cm";
 
+// A length on the sheet in millimetres with one decimal, as a ruler is read.
+std::string millimetres(double twips) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.1f", twips / kTwipsPerMillimetre);
+  return text.data();
+}
+
+// Where a printer that neither shifts nor scales puts the cross: its margins plus the centre.
+std::string cross_line(const StereoState& state, const DrawingSurface& page) {
+  return "十字の中心は用紙の左端から " + millimetres(page.PrintableLeft() + state.pr_cnt_x) +
+         " mm、上端から " + millimetres(page.PrintableTop() + state.pr_cnt_y) +
+         " mm の位置に印刷されるはずです。";
+}
+
+constexpr char kInstruction[] =
+    "十字と用紙の左端・上端の距離、2 本の目盛の長さを測り、「印刷の校正…」に入力します。";
+
 // The scale to the right carries its ticks above the line, the one downwards left of it, so
 // the quarter between them stays free for the square.
 void draw_scales(DrawingSurface& page, double cx, double cy) {
@@ -64,6 +83,8 @@ void draw_calibration_page(StereoState& state, DrawingSurface& page) {
   for (int i = 0; i < kLinesAboveText; ++i) page.Print({{std::string(" ")}});
   page.Print({{values_line(state)}});
   page.Print({{std::string(kLegend)}});
+  page.Print({{cross_line(state, page)}});
+  page.Print({{std::string(kInstruction)}});
 
   page.SetForeColor(0);
   page.SetDrawWidth(1);

@@ -9,21 +9,28 @@ namespace {
 
 constexpr double kTwipsPerPoint = 20;
 
-}  // namespace
-
-QPointF printable_origin_on(const QPaintDevice& device, const QPageLayout& layout) {
-  if (dynamic_cast<const QPagedPaintDevice*>(&device) != nullptr) return {};
+QPointF margins_in_twips(const QPageLayout& layout) {
   const QMarginsF margins = layout.margins(QPageLayout::Point);
   return {margins.left() * kTwipsPerPoint, margins.top() * kTwipsPerPoint};
 }
 
-bool paint_page(QPaintDevice& device, const QPageLayout& layout, const PageDrawer& page) {
-  return paint_page_at(device, printable_origin_on(device, layout), page);
+}  // namespace
+
+QPointF printable_origin_on(const QPaintDevice& device, const QPageLayout& layout) {
+  if (dynamic_cast<const QPagedPaintDevice*>(&device) != nullptr) return {};
+  return margins_in_twips(layout);
 }
 
-bool paint_page_at(QPaintDevice& device, QPointF printable_origin, const PageDrawer& page) {
+bool paint_page(QPaintDevice& device, const QPageLayout& layout, const PageDrawer& page) {
+  return paint_page_at(device, layout, printable_origin_on(device, layout), page);
+}
+
+bool paint_page_at(QPaintDevice& device, const QPageLayout& layout, QPointF printable_origin,
+                   const PageDrawer& page) {
   QtPrinterSurface surface(device, printable_origin);
   if (!surface.ok()) return false;
+  const QPointF offset = margins_in_twips(layout);
+  surface.SetPrintableOffset(offset.x(), offset.y());
   page(surface);
   return surface.ok();
 }

@@ -25,6 +25,7 @@ QPointF printable_origin_on(const QPaintDevice& device, const QPageLayout& layou
 bool paint_page(QPaintDevice& device, const QPageLayout& layout, const PageDrawer& page);
 
 // The same with the printable origin given, for a device that stands in for another.
-bool paint_page_at(QPaintDevice& device, QPointF printable_origin, const PageDrawer& page);
+bool paint_page_at(QPaintDevice& device, const QPageLayout& layout, QPointF printable_origin,
+                   const PageDrawer& page);
 
 }  // namespace wulff

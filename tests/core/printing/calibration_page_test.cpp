@@ -25,6 +25,7 @@ class CalibrationPage : public testing::Test {
     state->Limit_r = 12000;
     state->ThickWidth = 5;  // the net's pens play no part
     state->ThickColor = 12;
+    printer.SetPrintableOffset(360, 720);  // a printer's margins of 6.35 mm and 12.7 mm
     draw_calibration_page(*state, printer);
   }
 
@@ -32,11 +33,16 @@ class CalibrationPage : public testing::Test {
   RecordingSurface printer;
 };
 
-TEST_F(CalibrationPage, NamesTheValuesInUseThenEndsTheDocument) {
+// The cross's place on the sheet counts the margins: (360 + 4000) and (720 + 6500) twips.
+TEST_F(CalibrationPage, NamesTheValuesInUseAndWhereToMeasureThenEndsTheDocument) {
   const std::vector<Call> texts = printer.calls_of(Kind::kText);
-  ASSERT_EQ(texts.size(), 5u);
+  ASSERT_EQ(texts.size(), 7u);
   EXPECT_EQ(texts[3].text, "校正ページ　X = 4000　Y = 6500　プリンター定数 = 12000（twips）");
   EXPECT_EQ(texts[4].text, "目盛：中心から右と下へ 10 cm（1 mm 刻み）　正方形：1 cm");
+  EXPECT_EQ(texts[5].text,
+            "十字の中心は用紙の左端から 76.9 mm、上端から 127.4 mm の位置に印刷されるはずです。");
+  EXPECT_EQ(texts[6].text,
+            "十字と用紙の左端・上端の距離、2 本の目盛の長さを測り、「印刷の校正…」に入力します。");
   ASSERT_FALSE(printer.calls().empty());
   EXPECT_EQ(printer.calls().back().kind, Kind::kEndDoc);
   EXPECT_EQ(state->OutDev, OutDevice::ds);

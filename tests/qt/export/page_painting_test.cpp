@@ -158,7 +158,7 @@ TEST(PaintPage, SamePrimitivesOnEveryDeviceDifferingOnlyByResolution) {
     SCOPED_TRACE(c.name);
     RecordingDevice recorder(*c.device);
     const QPointF origin = printable_origin_on(*c.device, layout);
-    ASSERT_TRUE(paint_page_at(recorder, origin, net_page()));
+    ASSERT_TRUE(paint_page_at(recorder, layout, origin, net_page()));
     const double dpi = c.device->logicalDpiX();
     // A paged device's pixels start at the printable area, the others' at the sheet's corner.
     const QPointF sheet_offset =

@@ -158,9 +158,9 @@ TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDi
   RecordingSurface printer;
   form.calibration_page_for_print()(printer);
   const auto texts = printer.calls_of(RecordingSurface::Kind::kText);
-  ASSERT_FALSE(texts.empty());
-  ASSERT_GE(texts.size(), 2u);
-  EXPECT_NE(texts[texts.size() - 2].text.find("X = 4000　Y = 6000"), std::string::npos);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const RecordingSurface::Call& text) {
+    return text.text.find("X = 4000　Y = 6000") != std::string::npos;
+  }));
   EXPECT_EQ(state().Printer, nullptr);
 
   int dialogs_shown = 0;
