@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 #include <filesystem>
 #include <system_error>
@@ -151,9 +152,42 @@ QString PrivateCupsServer::run_tool(const QString& program, const QStringList& a
   return program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(tool.readAll());
 }
 
-QString PrivateCupsServer::add_pdf_queue(const QString& name) {
-  return run_tool(QStringLiteral("/usr/sbin/lpadmin"),
-                  {"-p", name, "-v", "cups-pdf:/", "-P", kCupsPdfPpd, "-E"});
+QString PrivateCupsServer::add_pdf_queue(const QString& name, const QString& ppd,
+                                         const QStringList& default_options) {
+  const QString driver = ppd.isEmpty() ? QString::fromLatin1(kCupsPdfPpd) : ppd;
+  QStringList arguments{"-p", name, "-v", "cups-pdf:/", "-P", driver, "-E"};
+  for (const QString& option : default_options) arguments << QStringLiteral("-o") << option;
+  return run_tool(QStringLiteral("/usr/sbin/lpadmin"), arguments);
+}
+
+// cups-pdf declares every paper printable from edge to edge ("0 0 width height", in points from
+// the lower left corner); each area is moved in from all four edges.
+QString PrivateCupsServer::write_ppd_with_margins(double margin_points) {
+  QFile original(QString::fromLatin1(kCupsPdfPpd));
+  if (!original.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromLatin1(original.readAll());
+  static const QRegularExpression edge_to_edge(
+      QStringLiteral(R"re(^(\*ImageableArea [^:]+: )"0 0 ([0-9.]+) ([0-9.]+)"$)re"),
+      QRegularExpression::MultilineOption);
+  const QString margin = QString::number(margin_points);
+  QString with_margins;
+  qsizetype copied = 0;
+  for (const QRegularExpressionMatch& area : edge_to_edge.globalMatch(text)) {
+    with_margins += text.mid(copied, area.capturedStart() - copied);
+    with_margins += QStringLiteral(R"(%1"%2 %2 %3 %4")")
+                        .arg(area.captured(1), margin,
+                             QString::number(area.captured(2).toDouble() - margin_points),
+                             QString::number(area.captured(3).toDouble() - margin_points));
+    copied = area.capturedEnd();
+  }
+  if (copied == 0) return {};
+  with_margins += text.mid(copied);
+  with_margins.replace(QStringLiteral("*HWMargins: 0 0 0 0"),
+                       QStringLiteral("*HWMargins: %1 %1 %1 %1").arg(margin));
+  const QString ppd = path(QStringLiteral("margins.ppd"));
+  QFile file(ppd);
+  const QByteArray bytes = with_margins.toLatin1();  // the PPD's LanguageEncoding
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? ppd : QString();
 }
 
 QStringList PrivateCupsServer::written_pdfs() const {
@@ -188,6 +222,11 @@ QString PrivateCupsServer::log_tail() const {
   if (!log.open(QIODevice::ReadOnly)) return QStringLiteral("(no error log)");
   const QByteArray text = log.readAll();
   return QString::fromLocal8Bit(text.right(3000));
+}
+
+QString PrivateCupsServer::page_log() const {
+  QFile log(path("log/page_log"));
+  return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
 }
 
 }  // namespace wulff

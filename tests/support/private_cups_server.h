@@ -33,8 +33,14 @@ class PrivateCupsServer {
   QString socket_path() const;
 
   // Adds an enabled queue that writes each job as a PDF into the output folder; the error text
-  // of lpadmin, or empty.
-  QString add_pdf_queue(const QString& name);
+  // of lpadmin, or empty. The queue takes its paper sizes and printable areas from the given PPD
+  // (cups-pdf's own by default) and its job defaults from lpadmin's -o options, such as
+  // "print-scaling-default=fit".
+  QString add_pdf_queue(const QString& name, const QString& ppd = {},
+                        const QStringList& default_options = {});
+  // Writes cups-pdf's PPD with a margin of the given points on each side of every paper size, as
+  // a printer that cannot print up to the edge declares; its path, or empty.
+  QString write_ppd_with_margins(double margin_points);
   // Runs a CUPS command-line tool against this daemon; its error text, or empty.
   QString run_tool(const QString& program, const QStringList& arguments) const;
 
@@ -46,6 +52,8 @@ class PrivateCupsServer {
 
   // The tail of the daemon's error log, for failure messages.
   QString log_tail() const;
+  // The page log: one line for each finished job, with its billing information.
+  QString page_log() const;
 
  private:
   QString path(const QString& name) const { return folder_.filePath(name); }

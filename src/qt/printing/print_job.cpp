@@ -9,6 +9,7 @@
 #include "qt/export/page_export.h"
 #include "qt/printing/print_queue.h"
 #include "qt/printing/print_system.h"
+#include "qt/printing/unscaled_page.h"
 #include "qt/render/qt_printer_surface.h"
 
 namespace wulff {
@@ -51,6 +52,7 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
     case PrintQueueState::rejecting:
       return ended(PrintOutcome::rejecting);
   }
+  ask_queue_not_to_scale(printer);
   // The page is drawn only once the printer has opened.
   bool begun = false;
   const bool finished = paint_page(printer, printer.pageLayout(), [&](DrawingSurface& surface) {

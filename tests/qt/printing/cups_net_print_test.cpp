@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,17 +31,6 @@ const QString kQueue = QStringLiteral("WulffNetPDF");
 // that fits on A4 and on Letter alike.
 constexpr double kCentreX = 6000, kCentreY = 8700;
 const QByteArray kSettings = " 15000         6000          8700 \r\n";
-
-std::optional<QImage> render_page(const QString& pdf, const QString& folder) {
-  const QString base = QDir(folder).filePath(QStringLiteral("page"));
-  QProcess pdftoppm;
-  pdftoppm.start(QStringLiteral("pdftoppm"),
-                 {"-r", QString::number(kRenderDpi), "-gray", "-singlefile", pdf, base});
-  if (!pdftoppm.waitForFinished(120000) || pdftoppm.exitCode() != 0) return std::nullopt;
-  QImage page(base + QStringLiteral(".pgm"));
-  if (page.isNull()) return std::nullopt;
-  return page;
-}
 
 struct PaperCase {
   const char* name;
@@ -113,7 +100,7 @@ TEST_P(CupsNetPrintTest, NetPrintsAtItsDiameterAndCentreThroughTheQueue) {
   ASSERT_FALSE(printable_mm.isEmpty()) << "the print dialog step was not reached";
   const QString pdf = server_->wait_for_new_pdf(before, 120000);
   ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue\n" << server_->log_tail().toStdString();
-  const std::optional<QImage> page = render_page(pdf, folder_.path());
+  const std::optional<QImage> page = render_pdf_page(pdf, kRenderDpi, folder_.path());
   ASSERT_TRUE(page) << "pdftoppm could not render " << pdf.toStdString();
   const double mm_per_pixel = 25.4 / kRenderDpi;
   EXPECT_NEAR(page->width() * mm_per_pixel, paper_mm.width(), 0.5);

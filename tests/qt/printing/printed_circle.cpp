@@ -1,5 +1,8 @@
 #include "printed_circle.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,6 +66,17 @@ std::optional<std::array<double, 3>> fit_circle(const std::vector<Point>& points
 }
 
 }  // namespace
+
+std::optional<QImage> render_pdf_page(const QString& pdf, double dpi, const QString& folder) {
+  const QString base = QDir(folder).filePath(QStringLiteral("page"));
+  QProcess pdftoppm;
+  pdftoppm.start(QStringLiteral("pdftoppm"),
+                 {"-r", QString::number(dpi), "-gray", "-singlefile", pdf, base});
+  if (!pdftoppm.waitForFinished(120000) || pdftoppm.exitCode() != 0) return std::nullopt;
+  QImage page(base + QStringLiteral(".pgm"));
+  if (page.isNull()) return std::nullopt;
+  return page;
+}
 
 std::optional<PrintedCircle> find_outer_circle(const QImage& page, double dpi, double top_mm) {
   const int top = static_cast<int>(std::ceil(top_mm / kMmPerInch * dpi));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <optional>
 
 namespace wulff {
@@ -12,6 +13,10 @@ struct PrintedCircle {
   double diameter_mm = 0;  // measured along the middle of the stroke
   double stroke_mm = 0;
 };
+
+// The first page of a PDF in grey at `dpi`, rendered by pdftoppm into `folder`; none when it
+// cannot be.
+std::optional<QImage> render_pdf_page(const QString& pdf, double dpi, const QString& folder);
 
 // The outermost dark ring on a page rendered at `dpi`, looking only below `top_mm` so that what
 // is printed above it is left out. Fits a circle through the outer edge of the stroke all
