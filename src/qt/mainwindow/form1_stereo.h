@@ -136,7 +136,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void 印刷_Click();
   // The page drawer is made on the GUI thread once the dialog is accepted.
   void run_print_job(const std::function<PageDrawer()>& page_now);
-  std::shared_ptr<QPrinter> wait_for_default_printer(const QString& pdf_path, const QString& job);
+  std::shared_ptr<QPrinter> wait_for_printer(const QString& pdf_path, const QString& job);
   // A drawer of the page as the state is now, which the window may change meanwhile.
   PageDrawer page_of_current_state(std::function<void(StereoState&, DrawingSurface&)> draw) const;
   void note_settings_write(const FileSave& save);

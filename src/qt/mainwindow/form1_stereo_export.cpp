@@ -79,11 +79,10 @@ void Form1Stereo::wire_net_print_menu() {
   connect(校正ページ印刷, &QAction::triggered, this, &Form1Stereo::校正ページ印刷_Click);
 }
 
-// The default printer's paper and margins, or a PDF file without one; the dialog prints from
+// The paper and margins of the printer the print dialog would open on; the dialog prints from
 // there as well, and every page it draws reloads the settings as the print does.
 void Form1Stereo::印刷プレビュー_Click() {
-  const std::shared_ptr<QPrinter> printer =
-      wait_for_default_printer({}, QStringLiteral("印刷プレビュー"));
+  const std::shared_ptr<QPrinter> printer = wait_for_printer({}, QStringLiteral("印刷プレビュー"));
   if (!printer) return;
   QPrintPreviewDialog dialog(printer.get(), this);
   dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));

@@ -11,6 +11,7 @@
 #include "core/printing/printer_settings.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/last_printer.h"
 #include "qt/printing/print_job.h"
 #include "qt/printing/prset_file.h"
 #include "qt/widgets/answer_wait.h"
@@ -176,11 +177,12 @@ void Form1Stereo::ウルフネット印刷_Click() {
   run_print_job([this] { return net_page_for_print(); });
 }
 
-// The printer of the print dialog, once the print system has named its default queue; null when
-// the user gave up waiting for it. The job is then told off with the given name.
-std::shared_ptr<QPrinter> Form1Stereo::wait_for_default_printer(const QString& pdf_path,
-                                                                const QString& job) {
-  const QFuture<std::shared_ptr<QPrinter>> printer = ask_for_default_printer(pdf_path);
+// The printer of the print dialog, on the queue last printed on or else the default, once the
+// print system has named its queues; null when the user gave up waiting for it. The job is then
+// told off with the given name.
+std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
+                                                        const QString& job) {
+  const QFuture<std::shared_ptr<QPrinter>> printer = ask_for_printer(last_printer(), pdf_path);
   if (!wait_for_answer(this, kPrintTitle,
                        QStringLiteral("印刷システム（CUPS）の応答を待っています…"),
                        QFuture<void>(printer))) {
@@ -192,11 +194,12 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_default_printer(const QString& p
 }
 
 // One print job: the dialog, then the page on the chosen printer. Without any printer the
-// dialog offers a PDF file in the working folder. The page is taken from the state once the
+// dialog offers a PDF file in the working folder; a page printed on a queue makes it the one the
+// next dialog opens on. The page is taken from the state once the
 // dialog is accepted and handed to the print system's thread, which may wait long on a print
 // server; the user can stop waiting. A failure is reported naming the printer or the file.
 void Form1Stereo::run_print_job(const std::function<PageDrawer()>& page_now) {
-  const std::shared_ptr<QPrinter> printer = wait_for_default_printer(
+  const std::shared_ptr<QPrinter> printer = wait_for_printer(
       working_folder_.filePath(QStringLiteral("ウルフネット.pdf")), QStringLiteral("印刷"));
   if (!printer || !print_dialog_(*printer)) return;
   const QFuture<PrintResult> job = print_page_in_turn(printer, page_now());
@@ -208,6 +211,10 @@ void Form1Stereo::run_print_job(const std::function<PageDrawer()>& page_now) {
     return;
   }
   const PrintResult result = job.result();
+  if (result.outcome == PrintOutcome::printed &&
+      printer->outputFormat() == QPrinter::NativeFormat) {
+    remember_printer(printer->printerName());
+  }
   if (result.outcome == PrintOutcome::not_saved) {
     message_box_(export_failure_message(result.save));
   } else if (result.outcome != PrintOutcome::printed) {

@@ -65,11 +65,14 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
   return {};
 }
 
-QFuture<std::shared_ptr<QPrinter>> ask_for_default_printer(
-    const QString& pdf_path_without_printers) {
-  return ask_print_system<std::shared_ptr<QPrinter>>([pdf_path_without_printers] {
+QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QString& preferred_queue,
+                                                   const QString& pdf_path_without_printers) {
+  return ask_print_system<std::shared_ptr<QPrinter>>([preferred_queue, pdf_path_without_printers] {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    if (!pdf_path_without_printers.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    const QStringList queues = QPrinterInfo::availablePrinterNames();
+    if (!preferred_queue.isEmpty() && queues.contains(preferred_queue)) {
+      printer->setPrinterName(preferred_queue);
+    } else if (!pdf_path_without_printers.isEmpty() && queues.isEmpty()) {
       printer->setOutputFormat(QPrinter::PdfFormat);
       printer->setOutputFileName(pdf_path_without_printers);
     }

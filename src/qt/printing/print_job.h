@@ -34,11 +34,12 @@ struct PrintResult {
 // one.
 PrintResult print_page(QPrinter& printer, const PageDrawer& page);
 
-// A printer on the system's default queue made on the print system's thread (see
-// print_system.h), since finding that queue asks the print server. When the system has no printer
-// at all and a path is given, the printer writes a PDF file there instead.
-QFuture<std::shared_ptr<QPrinter>> ask_for_default_printer(
-    const QString& pdf_path_without_printers);
+// A printer on the given queue when the print system still has it, else on the system's default
+// queue; made on the print system's thread (see print_system.h), since finding the queues asks
+// the print server. When the system has no printer at all and a path is given, the printer
+// writes a PDF file there instead.
+QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QString& preferred_queue,
+                                                   const QString& pdf_path_without_printers);
 
 // print_page on the print system's thread: handing the page to a queue asks the print server
 // before, during and after. The page drawer runs there too, so it must own what it draws.
