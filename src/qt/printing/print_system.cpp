@@ -1,6 +1,7 @@
 #include "qt/printing/print_system.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,19 +18,22 @@ class PrintSystemThread {
  public:
   PrintSystemThread() : thread_([this] { run(); }) {}
 
-  // Qt and the CUPS library free their per-thread data as the thread ends, which must happen
-  // before the process unloads them: an idle thread is ended and waited for. One that a hung
-  // server holds is not (the program then quits without unloading anything).
+  // Qt and the CUPS library free their per-thread data (Qt's fonts among them) as the thread ends,
+  // which must happen before the process unloads them and checks for leaks: the thread is ended
+  // and waited for once its last question is answered. A question that is just being answered
+  // ends in a moment; one that a hung server holds does not, and is left (the program then quits
+  // without unloading anything).
   ~PrintSystemThread() {
-    {
-      const std::lock_guard lock(mutex_);
-      ending_ = true;
-    }
+    std::unique_lock lock(mutex_);
+    ending_ = true;
     queued_.notify_one();
-    if (print_system_busy()) {
-      thread_.detach();
-    } else {
+    const bool idle =
+        answered_.wait_for(lock, kLastAnswer, [this] { return work_.empty() && !answering_; });
+    lock.unlock();
+    if (idle) {
       thread_.join();
+    } else {
+      thread_.detach();
     }
   }
 
@@ -43,24 +47,30 @@ class PrintSystemThread {
   }
 
  private:
+  static constexpr std::chrono::seconds kLastAnswer{1};
+
   void run() {
+    std::unique_lock lock(mutex_);
     for (;;) {
-      std::function<void()> work;
-      {
-        std::unique_lock lock(mutex_);
-        queued_.wait(lock, [this] { return ending_ || !work_.empty(); });
-        if (work_.empty()) return;
-        work = std::move(work_.front());
-        work_.pop_front();
-      }
+      queued_.wait(lock, [this] { return ending_ || !work_.empty(); });
+      if (work_.empty()) return;
+      const std::function<void()> work = std::move(work_.front());
+      work_.pop_front();
+      answering_ = true;
+      lock.unlock();
       work();
       --unanswered;
+      lock.lock();
+      answering_ = false;
+      answered_.notify_all();
     }
   }
 
   std::mutex mutex_;
   std::condition_variable queued_;
+  std::condition_variable answered_;
   std::deque<std::function<void()>> work_;
+  bool answering_ = false;
   bool ending_ = false;
   std::thread thread_;  // last: it starts once the rest is ready
 };
