@@ -68,8 +68,8 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void Timer1_Timer();
   void show_main_window();
 
-  // Reloads the printer settings and prints the net page on the given printer surface; this is
-  // what ウルフネット印刷 does once the printer is open.
+  // Reloads the printer settings and draws the net page from the window's own state on the given
+  // surface, on this thread: what the preview and the exports draw.
   void print_net_page(DrawingSurface& printer);
   // The pages as a print job takes them once its dialog is accepted: the printer settings are
   // reloaded then, and the page is drawn from the state as it is then, on the print system's
