@@ -90,6 +90,11 @@ void DrawingSurface::SetPrintableOffset(double left, double top) {
   printable_top_ = top;
 }
 
+void DrawingSurface::SetPageScale(const PageScale& scale) {
+  page_scale_ = scale;
+  page_scale_changed();
+}
+
 DrawingSurface& select_out_object(StereoState& state) {
   state.OutObj = state.OutDev == OutDevice::ds ? state.PictureStereo : state.Printer;
   return *state.OutObj;

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/base/page_scale.h"
+
 namespace wulff {
 
 // The pen every figure is drawn with: a palette index 0..15, a width in device pixels and a
@@ -77,6 +79,11 @@ class DrawingSurface {
   double PrintableTop() const { return printable_top_; }
   void SetPrintableOffset(double left, double top);
 
+  // The correction every length on the surface is drawn with, about its origin; 1 on both axes
+  // unless a calibrated printer's page says otherwise.
+  const PageScale& page_scale() const { return page_scale_; }
+  void SetPageScale(const PageScale& scale);
+
  protected:
   explicit DrawingSurface(double font_size, std::string font_name);
 
@@ -95,6 +102,7 @@ class DrawingSurface {
   // Called after the pen or the font changed, for devices that cache them.
   virtual void pen_changed() {}
   virtual void font_changed() {}
+  virtual void page_scale_changed() {}
 
  private:
   Pen pen_;
@@ -104,6 +112,7 @@ class DrawingSurface {
   double current_y_ = 0;
   double printable_left_ = 0;
   double printable_top_ = 0;
+  PageScale page_scale_;
 };
 
 struct StereoState;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/base/array_on_first_use.h"
+#include "core/base/page_scale.h"
 
 namespace wulff {
 
@@ -97,6 +99,9 @@ struct StereoState {
   // Printer settings, twips.
   double Limit_r = 15000;  // device radius from which a circle is drawn as a chain of lines
   double pr_cnt_x = 5700, pr_cnt_y = 7000;
+  // A calibrated printer's correction: its pages are drawn in true centimetres and scaled by it.
+  // None: pages are drawn as they always were, 570 twips to a centimetre of diameter.
+  std::optional<PageScale> printer_correction;
 
   bool operator==(const StereoState&) const = default;
 };

@@ -43,11 +43,25 @@ std::string millimetres(double twips) {
   return text.data();
 }
 
-// Where a printer that neither shifts nor scales puts the cross: its margins plus the centre.
+// Where a printer that neither shifts nor scales puts the cross: its margins plus the centre
+// as the page draws it.
 std::string cross_line(const StereoState& state, const DrawingSurface& page) {
-  return "十字の中心は用紙の左端から " + millimetres(page.PrintableLeft() + state.pr_cnt_x) +
-         " mm、上端から " + millimetres(page.PrintableTop() + state.pr_cnt_y) +
+  const PageScale& scale = page.page_scale();
+  return "十字の中心は用紙の左端から " +
+         millimetres(page.PrintableLeft() + scale.x * state.pr_cnt_x) + " mm、上端から " +
+         millimetres(page.PrintableTop() + scale.y * state.pr_cnt_y) +
          " mm の位置に印刷されるはずです。";
+}
+
+std::string percent(double scale) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.2f %%", scale * 100);
+  return text.data();
+}
+
+// Only a calibrated printer's page has it, so that the next calibration can be read from it.
+std::string correction_line(const PageScale& scale) {
+  return "校正による倍率　横 " + percent(scale.x) + "　縦 " + percent(scale.y);
 }
 
 constexpr char kInstruction[] =
@@ -83,6 +97,7 @@ void draw_calibration_page(StereoState& state, DrawingSurface& page) {
   for (int i = 0; i < kLinesAboveText; ++i) page.Print({{std::string(" ")}});
   page.Print({{values_line(state)}});
   page.Print({{std::string(kLegend)}});
+  if (state.printer_correction) page.Print({{correction_line(page.page_scale())}});
   page.Print({{cross_line(state, page)}});
   page.Print({{std::string(kInstruction)}});
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/printing/calibration_file.h"
 #include "core/printing/calibration_page.h"
 #include "core/printing/printer_settings.h"
 
@@ -35,6 +36,12 @@ std::string millimetres(double value) {
   return text.data();
 }
 
+std::string percent(double scale) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.2f %%", scale * 100);
+  return text.data();
+}
+
 struct AxisSolution {
   CalibratedAxis axis;
   std::string refusal;
@@ -56,6 +63,12 @@ AxisSolution solve_axis(const PrintedAxis& printed, const MeasuredAxis& measured
                   millimetres(printed.sheet) + "）。");
   }
   const double printer_scale = measured.rule / (printed.scale * kCalibrationScaleMillimetres);
+  // A page printed with a correction already: together they may ask more than a fifth.
+  if (!(1 / printer_scale >= kLeastCorrection && 1 / printer_scale <= kMostCorrection)) {
+    return refuse(std::string(fields.rule) + "から求めた倍率 " + percent(1 / printer_scale) +
+                  " は " + percent(kLeastCorrection) + " から " + percent(kMostCorrection) +
+                  " の間でなければなりません。目盛の端から端までを測り直してください。");
+  }
   const double meant_cross = printed.margin + printed.scale * printed.centre;
   const double shift = measured.cross - printer_scale * meant_cross;
   // Drawn with the correction 1 / printer_scale, a centre c lands at printer_scale · margin + c

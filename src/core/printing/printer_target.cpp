@@ -1,5 +1,6 @@
 #include "core/printing/printer_target.h"
 
+#include "core/base/drawing_surface.h"
 #include "core/base/stereo_state.h"
 
 namespace wulff {
@@ -8,6 +9,7 @@ PrinterTarget::PrinterTarget(StereoState& state, DrawingSurface& page) : state_(
   state_.Printer = &page;
   state_.OutObj = &page;
   state_.OutDev = OutDevice::pr;
+  if (state_.printer_correction) page.SetPageScale(*state_.printer_correction);
 }
 
 PrinterTarget::~PrinterTarget() {

@@ -33,8 +33,8 @@ void print_heading(const StereoState& s, DrawingSurface& printer) {
 void print_low_index_poles(const StereoState& s, DrawingSurface& printer) {
   for (int i = 0; i < s.pl_n; ++i) {
     if (std::abs(s.pl_h[i]) > 1 || std::abs(s.pl_k[i]) > 1 || std::abs(s.pl_l[i]) > 1) continue;
-    const double x = s.pr_cnt_x + kPrinterScale * s.MapD * s.pl_prj_z[i];
-    const double y = s.pr_cnt_y - kPrinterScale * s.MapD * s.pl_prj_y[i];
+    const double x = s.pr_cnt_x + printer_scale(s) * s.MapD * s.pl_prj_z[i];
+    const double y = s.pr_cnt_y - printer_scale(s) * s.MapD * s.pl_prj_y[i];
     printer.Circle(x, y, kPoleMarkRadius);
     printer.Print({{static_cast<double>(s.pl_h[i]), PrintSep::kSemicolon},
                    {static_cast<double>(s.pl_k[i]), PrintSep::kSemicolon},
@@ -49,7 +49,7 @@ void draw_stereogram_page(StereoState& s, DrawingSurface& printer) {
   printer.SetFontSize(kHeadingFontSize);
   printer.SetFontName("MS Mincho");
   print_heading(s, printer);
-  printer.Circle(s.pr_cnt_x, s.pr_cnt_y, kPrinterScale * s.MapD * 100);
+  printer.Circle(s.pr_cnt_x, s.pr_cnt_y, printer_scale(s) * s.MapD * 100);
   printer.SetFontSize(kLabelFontSize);
   print_low_index_poles(s, printer);
   printer.Circle(s.pr_cnt_x, s.pr_cnt_y, kCentreMarkRadius);

@@ -6,12 +6,17 @@
 #include "core/geometry/vector_primitives.h"
 
 namespace wulff {
+
+double printer_scale(const StereoState& state) {
+  return state.printer_correction ? kTrueCentimetreScale : kPrinterScale;
+}
+
 double 座標変換x(const StereoState& state, double X) {
   switch (state.OutDev) {
     case OutDevice::ds:
       return kScreenCentreX + kScreenScale * state.MapD * X;
     case OutDevice::pr:
-      return state.pr_cnt_x + kPrinterScale * state.MapD * X;
+      return state.pr_cnt_x + printer_scale(state) * state.MapD * X;
   }
   return 0;
 }
@@ -21,7 +26,7 @@ double 座標変換y(const StereoState& state, double Y) {
     case OutDevice::ds:
       return kScreenCentreY - kScreenScale * state.MapD * Y;
     case OutDevice::pr:
-      return state.pr_cnt_y - kPrinterScale * state.MapD * Y;
+      return state.pr_cnt_y - printer_scale(state) * state.MapD * Y;
   }
   return 0;
 }
@@ -31,7 +36,7 @@ double 座標変換r(const StereoState& state, double R) {
     case OutDevice::ds:
       return kScreenScale * state.MapD * R;
     case OutDevice::pr:
-      return kPrinterScale * state.MapD * R;
+      return printer_scale(state) * state.MapD * R;
   }
   return 0;
 }

@@ -9,12 +9,18 @@ struct StereoState;
 inline constexpr double kScreenCentreX = 4500;
 inline constexpr double kScreenCentreY = 4050;
 inline constexpr double kScreenScale = 2;
-// The paper scale, twips per unit per centimetre (2.85, not 2.835).
+// The paper scale, twips per unit per centimetre (2.85, not 2.835): 570 twips to a centimetre
+// of diameter, as pages have always been drawn.
 inline constexpr double kPrinterScale = 2.85;
+// A calibrated printer's paper scale: a centimetre of diameter is a true centimetre.
+inline constexpr double kTrueCentimetreScale = 1440 / 2.54 / 200;
+
+// The paper scale the state's printer is drawn with.
+double printer_scale(const StereoState& state);
 
 // Placement of stereogram coordinates (X right, Y up, primitive radius 100) on the device named
 // by OutDev, in twips with y downwards. Screen: centre (4500, 4050), 2 MapD twips per unit.
-// Printer: centre (pr_cnt_x, pr_cnt_y), 2.85 MapD twips per unit.
+// Printer: centre (pr_cnt_x, pr_cnt_y), printer_scale MapD twips per unit.
 double 座標変換x(const StereoState& state, double X);
 double 座標変換y(const StereoState& state, double Y);
 double 座標変換r(const StereoState& state, double R);

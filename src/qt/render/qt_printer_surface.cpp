@@ -15,9 +15,10 @@ constexpr double kTwipsPerInch = 1440;
 QtPrinterSurface::QtPrinterSurface(QPaintDevice& device, QPointF printable_origin)
     : DrawingSurface(kDefaultFontPoints, default_font_family()),
       device_(device),
-      twips_to_device_(QTransform::fromTranslate(printable_origin.x(), printable_origin.y()) *
+      unscaled_twips_to_device_(QTransform::fromTranslate(printable_origin.x(), printable_origin.y()) *
                        QTransform::fromScale(device.logicalDpiX() / kTwipsPerInch,
                                              device.logicalDpiY() / kTwipsPerInch)),
+      twips_to_device_(unscaled_twips_to_device_),
       font_(font_name(), font_size(), &device),
       ok_(painter_.begin(&device)) {
   if (!ok_) return;
@@ -93,6 +94,13 @@ void QtPrinterSurface::pen_changed() { flush_line(); }
 
 void QtPrinterSurface::font_changed() { font_.set(font_name(), font_size()); }
 
+void QtPrinterSurface::page_scale_changed() {
+  flush_line();
+  twips_to_device_ = QTransform::fromScale(page_scale().x, page_scale().y) *
+                     unscaled_twips_to_device_;
+  if (painter_.isActive()) painter_.setWorldTransform(twips_to_device_);
+}
+
 bool QtPrinterSurface::can_stroke() const {
   return painter_.isActive() && qt_pen_style(pen().style) != Qt::NoPen;
 }
@@ -115,12 +123,13 @@ void QtPrinterSurface::flush_line() {
   if (painter_.isActive()) stroking_painter(pending_line_.pen()).drawPolyline(line);
 }
 
+// Text keeps its size on paper under the page's scale, and so do its lines' spacing and zones.
 double QtPrinterSurface::twips_per_device_x() const {
-  return kTwipsPerInch / device_.logicalDpiX();
+  return kTwipsPerInch / device_.logicalDpiX() / page_scale().x;
 }
 
 double QtPrinterSurface::twips_per_device_y() const {
-  return kTwipsPerInch / device_.logicalDpiY();
+  return kTwipsPerInch / device_.logicalDpiY() / page_scale().y;
 }
 
 }  // namespace wulff

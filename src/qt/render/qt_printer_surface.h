@@ -45,6 +45,7 @@ class QtPrinterSurface : public DrawingSurface {
   double zone_char_width() const override;
   void pen_changed() override;
   void font_changed() override;
+  void page_scale_changed() override;
 
  private:
   bool can_stroke() const;
@@ -56,7 +57,8 @@ class QtPrinterSurface : public DrawingSurface {
 
   QPaintDevice& device_;
   QPainter painter_;
-  QTransform twips_to_device_;
+  const QTransform unscaled_twips_to_device_;
+  QTransform twips_to_device_;  // with the page's scale
   std::optional<Pen> painter_pen_;  // none when the painter holds some other pen
   LineChain pending_line_;          // twips
   SurfaceFont font_;

@@ -51,6 +51,24 @@ TEST_F(CalibrationPage, NamesTheValuesInUseAndWhereToMeasureThenEndsTheDocument)
   }
 }
 
+// A calibrated printer's page is drawn scaled: the cross lies further out on the page, and the
+// page says by how much it was drawn larger, which the next calibration counts in.
+TEST(CalibratedCalibrationPage, NamesItsCorrectionAndWhereItsCrossIsDrawn) {
+  auto state = std::make_unique<StereoState>();
+  state->pr_cnt_x = 4000;
+  state->pr_cnt_y = 6500;
+  state->printer_correction = PageScale{1.25, 0.9};
+  RecordingSurface printer;
+  printer.SetPrintableOffset(360, 720);
+  draw_calibration_page(*state, printer);
+  const std::vector<Call> texts = printer.calls_of(Kind::kText);
+  ASSERT_EQ(texts.size(), 8u);
+  EXPECT_EQ(texts[5].text, "校正による倍率　横 125.00 %　縦 90.00 %");
+  // (360 + 1.25 × 4000) and (720 + 0.9 × 6500) twips.
+  EXPECT_EQ(texts[6].text,
+            "十字の中心は用紙の左端から 94.5 mm、上端から 115.9 mm の位置に印刷されるはずです。");
+}
+
 TEST_F(CalibrationPage, CrossAndScalesStartAtThePrintCentre) {
   const double cx = 4000, cy = 6500;
   const auto lines = printer.calls_of(Kind::kLine);

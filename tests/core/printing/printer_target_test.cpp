@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,6 +97,39 @@ TEST(PrinterTarget, IsThePageWhileItIsDrawnAndTheScreenAfterHoweverThePageEnds) 
       EXPECT_EQ(state->OutObj, &picture);
       EXPECT_EQ(state->OutDev, OutDevice::ds);
       EXPECT_TRUE(picture.calls().empty());
+    }
+  }
+}
+
+double largest_radius(const RecordingSurface& page) {
+  double largest = 0;
+  for (const auto& circle : page.calls_of(RecordingSurface::Kind::kCircle)) {
+    largest = std::max(largest, circle.r);
+  }
+  return largest;
+}
+
+// A calibrated printer's pages are scaled by its correction and draw the net in true
+// centimetres (1440 / 2.54 twips); without a calibration they are drawn as always, at 570
+// twips to a centimetre of diameter and unscaled.
+TEST(PrinterTarget, GivesThePageTheCalibratedCorrectionAndTrueCentimetres) {
+  const PageScale correction{1 / 0.96, 100 / 100.6};
+  for (const PageCase& page_case : kPages) {
+    for (const bool calibrated : {false, true}) {
+      SCOPED_TRACE(std::string(page_case.name) + (calibrated ? ", calibrated" : ""));
+      auto state = std::make_unique<StereoState>();
+      RecordingSurface picture;
+      state->PictureStereo = &picture;
+      if (calibrated) state->printer_correction = correction;
+      RecordingSurface page;
+
+      page_case.draw(*state, page);
+
+      EXPECT_EQ(page.page_scale(), calibrated ? correction : PageScale{});
+      const double diameter = 2 * largest_radius(page);
+      if (diameter > 0) {  // the calibration page has no circle
+        EXPECT_NEAR(diameter, state->MapD * (calibrated ? 1440 / 2.54 : 570), 1e-9);
+      }
     }
   }
 }

@@ -16,6 +16,7 @@
 
 #include "qt/files/file_save.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
 #include "support/recording_surface.h"
 
@@ -112,6 +113,23 @@ TEST_P(FullFolder, ASaveIsCancelledAndTheOldFileStaysByteForByte) {
   EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
   EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), kCalibration);
   EXPECT_EQ(entries(), QStringList{QStringLiteral("prset.dat")}) << "no temporary file is left";
+}
+
+// A calibration changes prset.dat and the file beside it together, or neither.
+TEST_P(FullFolder, ACalibrationLeavesBothOldFilesByteForByte) {
+  const QByteArray old_calibration = "scale-x 1.01\nscale-y 0.99\nprinter Old\n";
+  {
+    QFile file(folder.filePath(QStringLiteral("prcal.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(old_calibration), old_calibration.size());
+  }
+  fill_after_writing_the_calibration();
+  const FileSave save = save_calibration(folder, {15000, 6000, 7100}, {{1.04, 1.04}, "New"});
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+  EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), kCalibration);
+  EXPECT_EQ(bytes_of(QStringLiteral("prcal.dat")), old_calibration);
+  EXPECT_EQ(entries(), (QStringList{QStringLiteral("prcal.dat"), QStringLiteral("prset.dat")}));
 }
 
 // The three ways the window writes the file: OK in the settings frame, the net print over a

@@ -149,6 +149,41 @@ TEST(QtPrinterSurface, TextAndPictureKeepTheirSizeInTwipsAtAnyResolution) {
   EXPECT_NEAR(line_heights[1], line_heights[0], line_heights[0] * 0.03);
 }
 
+// A calibrated printer's correction stretches every length about the printable area's corner,
+// each axis its own; the text keeps its size on paper, and so does the spacing of its lines.
+TEST(QtPrinterSurface, ScalesLengthsByThePageScaleButNotTheText) {
+  constexpr int kDpi = 100;
+  QImage page = page_image(kDpi, QSize(200, 200));
+  QtPrinterSurface surface(page);
+  surface.SetFontSize(12);
+  surface.SetCurrentPosition(0, 0);
+  surface.Print({{std::string(" ")}});
+  const double unscaled_line = surface.CurrentY();
+
+  surface.SetPageScale({1.25, 0.8});
+  surface.SetCurrentPosition(0, 0);
+  surface.Print({{std::string(" ")}});
+  EXPECT_NEAR(surface.CurrentY() * 0.8, unscaled_line, 1e-9);
+  surface.SetDrawWidth(3);  // one pixel at 100 dpi
+  // On paper the middle of pixel row 100 and of pixel column 156.
+  const double row_y = 100.5 * kTwipsPerInch / kDpi / 0.8;
+  const double column_x = 156.5 * kTwipsPerInch / kDpi / 1.25;
+  surface.Line(0, row_y, kTwipsPerInch, row_y);        // one inch along, 1.25 on paper
+  surface.Line(column_x, 0, column_x, kTwipsPerInch);  // one inch down, 0.8 on paper
+  surface.EndDoc();
+
+  const auto last_inked = [&](bool along_row) {
+    int last = -1;
+    for (int i = 0; i < 200; ++i) {
+      const QRgb pixel = along_row ? page.pixel(i, 100) : page.pixel(156, i);
+      if (qAlpha(pixel) >= 64) last = i;
+    }
+    return last;
+  };
+  EXPECT_NEAR(last_inked(true), 125, 1);
+  EXPECT_NEAR(last_inked(false), 80, 1);
+}
+
 TEST(QtPrinterSurface, DrawsNothingAfterTheDocumentEnds) {
   QImage page = page_image(300, QSize(100, 100));
   QtPrinterSurface surface(page);

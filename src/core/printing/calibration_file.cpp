@@ -1,0 +1,65 @@
+#include "core/printing/calibration_file.h"
+
+#include <charconv>
+#include <iterator>
+
+namespace wulff {
+namespace {
+
+constexpr std::string_view kScaleX = "scale-x";
+constexpr std::string_view kScaleY = "scale-y";
+constexpr std::string_view kPrinter = "printer";
+
+// Every digit the scale needs to read back as the same value.
+std::string scale_text(double scale) {
+  char digits[32];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), scale).ptr;
+  return std::string(digits, end);
+}
+
+std::optional<double> correction_of(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (!(value >= kLeastCorrection && value <= kMostCorrection)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string format_calibration(const StoredCalibration& calibration) {
+  return std::string(kScaleX) + ' ' + scale_text(calibration.correction.x) + '\n' +
+         std::string(kScaleY) + ' ' + scale_text(calibration.correction.y) + '\n' +
+         std::string(kPrinter) + ' ' + calibration.printer + '\n';
+}
+
+std::optional<StoredCalibration> parse_calibration(std::string_view contents) {
+  std::optional<double> x, y;
+  std::string printer;
+  while (!contents.empty()) {
+    const std::size_t end = contents.find('\n');
+    std::string_view line = contents.substr(0, end);
+    contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty()) continue;
+    const std::size_t blank = line.find(' ');
+    const std::string_view key = line.substr(0, blank);
+    const std::string_view value =
+        blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+    if (key == kScaleX) {
+      x = correction_of(value);
+      if (!x) return std::nullopt;
+    } else if (key == kScaleY) {
+      y = correction_of(value);
+      if (!y) return std::nullopt;
+    } else if (key == kPrinter) {
+      printer = value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!x || !y) return std::nullopt;
+  return StoredCalibration{{*x, *y}, printer};
+}
+
+}  // namespace wulff

@@ -1,0 +1,51 @@
+#include "core/printing/calibration_file.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wulff {
+namespace {
+
+TEST(CalibrationFile, ReadsBackWhatItWritesExactly) {
+  const std::vector<StoredCalibration> calibrations = {
+      {{1, 1}, ""},
+      {{1.0 / 0.96, 100.0 / 99.37}, "Office_Laser"},
+      {{kLeastCorrection, kMostCorrection}, "プリンター 2 階"},
+  };
+  for (const StoredCalibration& calibration : calibrations) {
+    const std::string text = format_calibration(calibration);
+    EXPECT_EQ(parse_calibration(text), calibration) << text;
+  }
+  EXPECT_EQ(format_calibration({{1.25, 0.9}, "Lab"}), "scale-x 1.25\nscale-y 0.9\nprinter Lab\n");
+}
+
+struct ParseCase {
+  const char* name;
+  std::string contents;
+  std::optional<StoredCalibration> expected;
+};
+
+TEST(CalibrationFile, TakesOnlyWhatACalibrationGives) {
+  const std::vector<ParseCase> cases = {
+      {"CR LF and another order", "printer Lab\r\nscale-y 0.9\r\nscale-x 1.1\r\n",
+       StoredCalibration{{1.1, 0.9}, "Lab"}},
+      {"no printer line and no last line end", "scale-x 1\nscale-y 1",
+       StoredCalibration{{1, 1}, ""}},
+      {"blank lines", "\nscale-x 1\n\nscale-y 1\n\n", StoredCalibration{{1, 1}, ""}},
+      {"empty", "", std::nullopt},
+      {"one scale", "scale-x 1\nprinter Lab\n", std::nullopt},
+      {"a scale beyond a fifth", "scale-x 1.3\nscale-y 1\n", std::nullopt},
+      {"a scale of 0", "scale-x 0\nscale-y 1\n", std::nullopt},
+      {"not a number", "scale-x one\nscale-y 1\n", std::nullopt},
+      {"letters after the number", "scale-x 1.02mm\nscale-y 1\n", std::nullopt},
+      {"no value", "scale-x\nscale-y 1\n", std::nullopt},
+      {"a line of some other file", "scale-x 1\nscale-y 1\n 15000  5700  7000\n", std::nullopt},
+  };
+  for (const ParseCase& c : cases) EXPECT_EQ(parse_calibration(c.contents), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace wulff
