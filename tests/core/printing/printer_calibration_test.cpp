@@ -101,8 +101,8 @@ TEST(SolveCalibration, RefusesWhatNoRulerGivesNamingTheField) {
   const Calibration upward = solve_calibration(x, {cross, 100, cross}, y, {0, 100, 100});
   EXPECT_EQ(upward.refusal.rfind("十字（上端から）", 0), 0u) << upward.refusal;
   // A page drawn 120 % long whose rule still measures 80 mm: a 150 % correction in all.
-  const Calibration twice = solve_calibration({kMargin, kCentreX, 1.2, kA4Width}, {cross, 80, cross},
-                                              y, good_y);
+  const Calibration twice =
+      solve_calibration({kMargin, kCentreX, 1.2, kA4Width}, {cross, 80, cross}, y, good_y);
   EXPECT_EQ(twice.refusal.rfind("横の目盛から求めた倍率 150.00 %", 0), 0u) << twice.refusal;
 }
 
