@@ -15,9 +15,10 @@ constexpr double kTwipsPerInch = 1440;
 QtPrinterSurface::QtPrinterSurface(QPaintDevice& device, QPointF printable_origin)
     : DrawingSurface(kDefaultFontPoints, default_font_family()),
       device_(device),
-      unscaled_twips_to_device_(QTransform::fromTranslate(printable_origin.x(), printable_origin.y()) *
-                       QTransform::fromScale(device.logicalDpiX() / kTwipsPerInch,
-                                             device.logicalDpiY() / kTwipsPerInch)),
+      unscaled_twips_to_device_(
+          QTransform::fromTranslate(printable_origin.x(), printable_origin.y()) *
+          QTransform::fromScale(device.logicalDpiX() / kTwipsPerInch,
+                                device.logicalDpiY() / kTwipsPerInch)),
       twips_to_device_(unscaled_twips_to_device_),
       font_(font_name(), font_size(), &device),
       ok_(painter_.begin(&device)) {
@@ -96,8 +97,8 @@ void QtPrinterSurface::font_changed() { font_.set(font_name(), font_size()); }
 
 void QtPrinterSurface::page_scale_changed() {
   flush_line();
-  twips_to_device_ = QTransform::fromScale(page_scale().x, page_scale().y) *
-                     unscaled_twips_to_device_;
+  twips_to_device_ =
+      QTransform::fromScale(page_scale().x, page_scale().y) * unscaled_twips_to_device_;
   if (painter_.isActive()) painter_.setWorldTransform(twips_to_device_);
 }
 

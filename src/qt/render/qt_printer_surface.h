@@ -58,7 +58,7 @@ class QtPrinterSurface : public DrawingSurface {
   QPaintDevice& device_;
   QPainter painter_;
   const QTransform unscaled_twips_to_device_;
-  QTransform twips_to_device_;  // with the page's scale
+  QTransform twips_to_device_;      // with the page's scale
   std::optional<Pen> painter_pen_;  // none when the painter holds some other pen
   LineChain pending_line_;          // twips
   SurfaceFont font_;
