@@ -9,6 +9,7 @@
 #include "qt/export/net_page_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/files/start_up_picture.h"
+#include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
 #include "qt/render/japanese_font.h"
 
@@ -43,6 +44,14 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   } else if (prset_exists(folder)) {
     std::fprintf(stderr, "wulffnet: cannot read %s; using the default printer settings\n",
                  qPrintable(prset_path(folder)));
+  }
+  if (job.with_calibration) {
+    const CalibrationRead calibration = read_calibration(folder);
+    set_printer_correction(state, calibration.calibration);
+    if (calibration.unreadable) {
+      std::fprintf(stderr, "wulffnet: cannot read %s; drawing the page uncalibrated\n",
+                   qPrintable(calibration_path(folder)));
+    }
   }
   const PageDrawer page =
       job.calibration_page

@@ -30,6 +30,7 @@ constexpr char kThinWidth[] = "thin-width";
 constexpr char kPage[] = "page";
 constexpr char kDpi[] = "dpi";
 constexpr char kCalibrationPage[] = "calibration-page";
+constexpr char kNoCalibration[] = "no-calibration";
 
 // Prints the one line of a bad option and returns false.
 bool refuse(const QString& option, const QString& problem) {
@@ -201,14 +202,19 @@ void add_export_options(QCommandLineParser& parser) {
   parser.addOption(
       {kCalibrationPage,
        QStringLiteral("Write the printer calibration page in place of the net page.")});
+  parser.addOption(
+      {kNoCalibration,
+       QStringLiteral("Draw the page as an uncalibrated printer prints it: leave out the scale "
+                      "correction of prcal.dat (the centre of prset.dat still counts).")});
 }
 
 bool export_requested(const QCommandLineParser& parser) { return parser.isSet(kExport); }
 
 ExportRequest read_export_options(const QCommandLineParser& parser) {
   if (!export_requested(parser)) {
-    for (const char* option : {kDiameter, kThickInterval, kThinInterval, kThickColor, kThinColor,
-                               kThickWidth, kThinWidth, kPage, kDpi, kCalibrationPage}) {
+    for (const char* option :
+         {kDiameter, kThickInterval, kThinInterval, kThickColor, kThinColor, kThickWidth,
+          kThinWidth, kPage, kDpi, kCalibrationPage, kNoCalibration}) {
       if (parser.isSet(option)) {
         refuse(option, QStringLiteral("needs --export FILE"));
         return bad_option();
@@ -226,6 +232,7 @@ ExportRequest read_export_options(const QCommandLineParser& parser) {
   }
   job.format = *format;
   job.calibration_page = parser.isSet(kCalibrationPage);
+  job.with_calibration = !parser.isSet(kNoCalibration);
   if (!read_diameter(parser, job.state->MapD) || !read_net_styles(parser, *job.state) ||
       !read_paper(parser, job.paper) || !read_dpi(parser, job)) {
     return bad_option();

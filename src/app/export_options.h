@@ -18,6 +18,7 @@ struct ExportJob {
   QPageSize::PageSizeId paper = QPageSize::A4;
   int dpi = kDefaultPngDpi;  // PNG only
   bool calibration_page = false;
+  bool with_calibration = true;  // the scale correction of prcal.dat, when there is one
   // The start-up state with the diameter and the net styles the command line gives.
   std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
 };

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -211,6 +212,62 @@ TEST_F(ExportCommand, ANameThatIsNotUtf8GetsStatusTwoAndNoFile) {
 
 // A file that is there but cannot be read is told in one line and left as it is; the export
 // goes on with the defaults. A missing one is no news.
+// The width of the dark run along the pixel row through the net's centre, in twips.
+double net_width_twips(const QImage& image, double centre_y_twips, double dpi) {
+  const int row = static_cast<int>((centre_y_twips + 200) * dpi / 1440);
+  int left = image.width(), right = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    if (qGray(image.pixel(x, row)) < 200) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return (right + 1 - left) * 1440 / dpi;
+}
+
+// prcal.dat's correction stretches the page unless the command says not to; without it, or with
+// one that cannot be read, the net is as wide as ever: 570 twips to a centimetre.
+TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
+  struct Case {
+    const char* name;
+    std::optional<QByteArray> file;
+    bool no_calibration;
+    double width_twips;  // of a 10 cm net, the middle of its outer stroke
+    double centre_y;     // twips from the printable area's top
+    const char* told;
+  };
+  const double true_10_cm = 10 * 1440 / 2.54;
+  const Case cases[] = {
+      {"uncalibrated", std::nullopt, false, 5700, 7000, ""},
+      {"calibrated", "scale-x 1.2\nscale-y 0.9\nprinter Lab\n", false, 1.2 * true_10_cm, 0.9 * 7000,
+       ""},
+      {"told not to", "scale-x 1.2\nscale-y 0.9\nprinter Lab\n", true, 5700, 7000, ""},
+      {"unreadable", "scale-x 2\n", false, 5700, 7000, "; drawing the page uncalibrated\n"},
+  };
+  constexpr double kDpi = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("prcal.dat"));
+    if (c.file) {
+      QFile file(path("prcal.dat"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(*c.file);
+    }
+    QStringList arguments{"--export", "net.png", "--dpi", "100", "--diameter", "10"};
+    if (c.no_calibration) arguments << "--no-calibration";
+    const Outcome outcome = run(arguments);
+    ASSERT_EQ(outcome.status, 0);
+    // A pixel, and the 3-pixel stroke at 300 dpi on either side.
+    EXPECT_NEAR(net_width_twips(QImage(path("net.png")), c.centre_y, kDpi), c.width_twips + 14.4,
+                14.4 + 14.4);
+    if (c.told[0] == 0) {
+      EXPECT_EQ(outcome.errors, "");
+    } else {
+      EXPECT_EQ(outcome.errors, "wulffnet: cannot read " + path("prcal.dat") + c.told);
+    }
+  }
+}
+
 TEST_F(ExportCommand, AnUnreadableCalibrationIsToldInOneLine) {
   struct Calibration {
     const char* name;

@@ -130,6 +130,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void プリンターOK_Click();
   void show_printer_settings();
   void reload_printer_settings();
+  void reload_printer_calibration();
 
   // Printing.
   void ウルフネット印刷_Click();
@@ -156,6 +157,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   MessageStep message_box_;
   QString reported_settings_write_;       // the failed write last reported, until a write succeeds
   QString reported_unreadable_settings_;  // until a load finds no unreadable file
+  bool reported_unreadable_calibration_ = false;  // until a load finds none
   PreviewStep preview_dialog_;
   SaveFileStep save_file_dialog_;
   ResolutionStep resolution_dialog_;

@@ -11,6 +11,7 @@
 #include "core/printing/printer_settings.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/calibration_store.h"
 #include "qt/printing/last_printer.h"
 #include "qt/printing/print_job.h"
 #include "qt/printing/prset_file.h"
@@ -101,6 +102,7 @@ void Form1Stereo::プリンターOK_Click() {
 // file, the values stay in force. An unreadable file is kept first, and stays in place when it
 // cannot be.
 void Form1Stereo::reload_printer_settings() {
+  reload_printer_calibration();
   const PrinterSettingsLoad load = load_printer_settings(*state_, working_folder_);
   if (!load.unreadable_copy) {
     reported_unreadable_settings_.clear();
@@ -109,6 +111,23 @@ void Form1Stereo::reload_printer_settings() {
   }
   report_unreadable_settings(*load.unreadable_copy);
   if (load.unreadable_copy->saved) note_settings_write(load.defaults_save);
+}
+
+// A file that holds no calibration of ours is left for its owner; the pages go uncalibrated, and
+// the user hears of it once, until a load finds a calibration or none.
+void Form1Stereo::reload_printer_calibration() {
+  const CalibrationRead read = read_calibration(working_folder_);
+  set_printer_correction(*state_, read.calibration);
+  if (!read.unreadable) {
+    reported_unreadable_calibration_ = false;
+    return;
+  }
+  if (reported_unreadable_calibration_) return;
+  reported_unreadable_calibration_ = true;
+  message_box_(QStringLiteral("校正ファイル %1 を読み取れませんでした。\n"
+                              "ファイルはそのままにしてあります。\n"
+                              "校正し直すまで、ページは校正なしで印刷されます。")
+                   .arg(calibration_path(working_folder_)));
 }
 
 // A write-protected folder fails the same way at every write: the load writing the defaults,

@@ -279,6 +279,31 @@ TEST_F(Form1StereoTest, NetPageUsesTheSavedSettingsAndTheStartUpPicture) {
   EXPECT_EQ(state().Printer, nullptr);
 }
 
+// prcal.dat is read with prset.dat for every page: a calibration saved since the last page counts,
+// and one that cannot be read prints uncalibrated, is told of once and is left as it is.
+TEST_F(Form1StereoTest, NetPageTakesTheCalibrationOrToldOnceGoesWithout) {
+  show_main_window();
+  write_file("prset.dat", "15000 4000 6000\r\n");
+  write_file("prcal.dat", "scale-x 1.02\nscale-y 0.98\nprinter Lab\n");
+  RecordingSurface calibrated;
+  form.print_net_page(calibrated);
+  EXPECT_EQ(calibrated.page_scale(), (PageScale{1.02, 0.98}));
+  EXPECT_TRUE(has_circle(calibrated, 4000, 6000, 10 * 1440 / 2.54)) << "a true 20 cm";
+  EXPECT_TRUE(messages.isEmpty());
+
+  const QByteArray unreadable = "scale-x 1.02\nscale-y\n";
+  write_file("prcal.dat", unreadable);
+  for (int page = 0; page < 2; ++page) {
+    RecordingSurface uncalibrated;
+    form.print_net_page(uncalibrated);
+    EXPECT_EQ(uncalibrated.page_scale(), PageScale{});
+    EXPECT_TRUE(has_circle(uncalibrated, 4000, 6000, 5700));
+  }
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QFileInfo(path("prcal.dat")).absoluteFilePath()));
+  EXPECT_EQ(read_file("prcal.dat"), unreadable);
+}
+
 TEST_F(Form1StereoTest, FirstNetPageWithoutSettingsFileCreatesItWithTheDefaults) {
   show_main_window();
   RecordingSurface printer;
