@@ -131,6 +131,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void show_printer_settings();
   void reload_printer_settings();
   void reload_printer_calibration();
+  QString calibrated_printer() const;
 
   // Printing.
   void ウルフネット印刷_Click();

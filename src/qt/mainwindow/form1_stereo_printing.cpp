@@ -130,6 +130,13 @@ void Form1Stereo::reload_printer_calibration() {
                    .arg(calibration_path(working_folder_)));
 }
 
+// The queue the printer was calibrated on, where its correction holds; empty when there is none.
+QString Form1Stereo::calibrated_printer() const {
+  const std::optional<StoredCalibration> calibration =
+      read_calibration(working_folder_).calibration;
+  return calibration ? QString::fromStdString(calibration->printer) : QString();
+}
+
 // A write-protected folder fails the same way at every write: the load writing the defaults,
 // then OK, then each net print. The user hears of it once; a write that succeeds ends it, so a
 // later failure is told again.
@@ -201,7 +208,8 @@ void Form1Stereo::ウルフネット印刷_Click() {
 // told off with the given name.
 std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
                                                         const QString& job) {
-  const QFuture<std::shared_ptr<QPrinter>> printer = ask_for_printer(last_printer(), pdf_path);
+  const QFuture<std::shared_ptr<QPrinter>> printer =
+      ask_for_printer({calibrated_printer(), last_printer()}, pdf_path);
   if (!wait_for_answer(this, kPrintTitle,
                        QStringLiteral("印刷システム（CUPS）の応答を待っています…"),
                        QFuture<void>(printer))) {

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <utility>
 
 #include "qt/export/page_export.h"
@@ -65,13 +66,16 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
   return {};
 }
 
-QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QString& preferred_queue,
+QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QStringList& preferred_queues,
                                                    const QString& pdf_path_without_printers) {
-  return ask_print_system<std::shared_ptr<QPrinter>>([preferred_queue, pdf_path_without_printers] {
+  return ask_print_system<std::shared_ptr<QPrinter>>([preferred_queues, pdf_path_without_printers] {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     const QStringList queues = QPrinterInfo::availablePrinterNames();
-    if (!preferred_queue.isEmpty() && queues.contains(preferred_queue)) {
-      printer->setPrinterName(preferred_queue);
+    const auto preferred = std::find_if(
+        preferred_queues.begin(), preferred_queues.end(),
+        [&](const QString& queue) { return !queue.isEmpty() && queues.contains(queue); });
+    if (preferred != preferred_queues.end()) {
+      printer->setPrinterName(*preferred);
     } else if (!pdf_path_without_printers.isEmpty() && queues.isEmpty()) {
       printer->setOutputFormat(QPrinter::PdfFormat);
       printer->setOutputFileName(pdf_path_without_printers);

@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "qt/export/page_painting.h"
@@ -34,11 +35,11 @@ struct PrintResult {
 // one.
 PrintResult print_page(QPrinter& printer, const PageDrawer& page);
 
-// A printer on the given queue when the print system still has it, else on the system's default
-// queue; made on the print system's thread (see print_system.h), since finding the queues asks
-// the print server. When the system has no printer at all and a path is given, the printer
-// writes a PDF file there instead.
-QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QString& preferred_queue,
+// A printer on the first of the preferred queues the print system still has, else on the
+// system's default queue; made on the print system's thread (see print_system.h), since finding the
+// queues asks the print server. When the system has no printer at all and a path is given, the
+// printer writes a PDF file there instead.
+QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QStringList& preferred_queues,
                                                    const QString& pdf_path_without_printers);
 
 // print_page on the print system's thread: handing the page to a queue asks the print server
