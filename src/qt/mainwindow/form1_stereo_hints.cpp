@@ -105,6 +105,9 @@ void Form1Stereo::add_hints() {
                           "「印刷設定」で保存した値です。"),
            {ウルフネット印刷});
   set_hint(QStringLiteral("ネットの直径（cm）、1 から 20 まで。全角の数字も読みます。\n"
+                          "印刷では、プリンターを校正する前は 1 cm を 570 twips で描きます"
+                          "（20 cm のネットは約 201.1 mm）。「印刷の校正…」で校正した後は、"
+                          "そのプリンターで本当の cm になります。\n"
                           "Enter で確定し、次の描画と印刷から使われます。"),
            {Map径, Label1});
   set_hint(QStringLiteral("印刷の位置と、円を直線で描く半径の設定を開きます（prset.dat "
