@@ -3,6 +3,8 @@
 //   with the start-up picture and the heading, and the finished file.
 // - The page on a QPdfWriter beside Qt's floor for it, in the same iterations: the same picture,
 //   heading and strokes drawn with plain QPainter calls on a QPdfWriter.
+// - A calibrated printer's page (true centimetres, stretched per axis) beside the uncalibrated
+//   page, in the same iterations, at two printer resolutions.
 // - The first print of a process beside the warm ones after it, in a child run of this program
 //   that shows the main window, lets it idle for a second as a user would, and then prints
 //   through the button. Times are processor time of the printing thread.
@@ -65,15 +67,15 @@ void BM_NetPageIntoPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_NetPageIntoPdf)->Unit(benchmark::kMillisecond);
 
-void set_up(QPdfWriter& writer) {
-  writer.setResolution(kPdfDpi);
+void set_up(QPdfWriter& writer, int dpi = kPdfDpi) {
+  writer.setResolution(dpi);
   writer.setPageSize(QPageSize(QPageSize::A4));
 }
 
 // The program's page through the printer surface.
-void program_page(QIODevice& out, StereoState& state, const QtPicture& picture) {
+void program_page(QIODevice& out, StereoState& state, const QtPicture& picture, int dpi = kPdfDpi) {
   QPdfWriter writer(&out);
-  set_up(writer);
+  set_up(writer, dpi);
   QtPrinterSurface surface(writer);
   draw_net_page(state, surface, &picture);
 }
@@ -158,6 +160,34 @@ void BM_NetPageOnPdfWriter(benchmark::State& bench) {
   bench.counters["floor_pdf_kB"] = floor_bytes / 1e3;
 }
 BENCHMARK(BM_NetPageOnPdfWriter)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CalibratedNetPage(benchmark::State& bench) {
+  const int dpi = static_cast<int>(bench.range(0));
+  auto uncalibrated = std::make_unique<StereoState>();
+  auto calibrated = std::make_unique<StereoState>();
+  calibrated->printer_correction = PageScale{1 / 0.96, 1 / 0.97};
+  const QImage image = start_up_picture();
+  const QtPicture picture(image);
+  double calibrated_total = 0, uncalibrated_total = 0;
+  for (auto _ : bench) {
+    QBuffer calibrated_pdf, uncalibrated_pdf;
+    calibrated_pdf.open(QIODevice::WriteOnly);
+    uncalibrated_pdf.open(QIODevice::WriteOnly);
+    const double seconds =
+        cpu_seconds_of([&] { program_page(calibrated_pdf, *calibrated, picture, dpi); });
+    uncalibrated_total +=
+        cpu_seconds_of([&] { program_page(uncalibrated_pdf, *uncalibrated, picture, dpi); });
+    calibrated_total += seconds;
+    bench.SetIterationTime(seconds);
+  }
+  bench.counters["uncalibrated_ms"] = uncalibrated_total / bench.iterations() * 1e3;
+  bench.counters["vs_uncalibrated"] = calibrated_total / uncalibrated_total;
+}
+BENCHMARK(BM_CalibratedNetPage)
+    ->Arg(600)
+    ->Arg(1200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // In the child: the first click on the print button, then warm ones; reports the first time
 // and the median of the warm ones, in seconds. The offscreen main runs it for kChildFlag.
