@@ -7,5 +7,6 @@ DESKTOP_PACKAGES=(xvfb icewm xdotool python3 python3-xlib)
 # fonts-dejavu-core: the fonts of the tests' fontconfig set-up in which none covers Japanese.
 TEST_PACKAGES=(libgtest-dev libgmock-dev fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils appstream file man-db
-  cups cups-daemon cups-client printer-driver-cups-pdf poppler-utils "${DESKTOP_PACKAGES[@]}")
+  cups cups-daemon cups-client printer-driver-cups-pdf poppler-utils ghostscript
+  "${DESKTOP_PACKAGES[@]}")
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -15,8 +15,8 @@
 #include <ostream>
 
 #include "core/base/stereo_state.h"
-#include "printed_circle.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "support/printed_circle.h"
 #include "support/private_cups_server.h"
 
 namespace wulff {

@@ -19,8 +19,8 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/printer_settings.h"
-#include "printed_circle.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "support/printed_circle.h"
 #include "support/private_cups_server.h"
 
 namespace wulff {

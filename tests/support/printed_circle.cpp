@@ -1,6 +1,7 @@
-#include "printed_circle.h"
+#include "support/printed_circle.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QProcess>
 #include <QStringList>
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr int kRays = 720;
+// Qt refuses images beyond 128 MB by default, and reckons them at four bytes a pixel whatever
+// their format: an A4 page at 600 dpi (35 million pixels) would be refused.
+constexpr int kPageImageLimitMb = 1024;
 
 struct Point {
   double x = 0;
@@ -73,6 +77,7 @@ std::optional<QImage> render_pdf_page(const QString& pdf, double dpi, const QStr
   pdftoppm.start(QStringLiteral("pdftoppm"),
                  {"-r", QString::number(dpi), "-gray", "-singlefile", pdf, base});
   if (!pdftoppm.waitForFinished(120000) || pdftoppm.exitCode() != 0) return std::nullopt;
+  QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), kPageImageLimitMb));
   QImage page(base + QStringLiteral(".pgm"));
   if (page.isNull()) return std::nullopt;
   return page;
