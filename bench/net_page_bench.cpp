@@ -30,6 +30,7 @@
 #include "core/base/stereo_state.h"
 #include "core/printing/net_page.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/print_system.h"
 #include "qt/render/qt_pen.h"
 #include "qt/render/qt_picture.h"
 #include "qt/render/qt_printer_surface.h"
@@ -205,6 +206,7 @@ int run_child(int argc, char** argv) {
   for (int i = 0; i < 7; ++i) warm.push_back(process_cpu_seconds_of(print));
   std::nth_element(warm.begin(), warm.begin() + 3, warm.end());
   report_to_parent(std::to_string(first) + " " + std::to_string(warm[3]));
+  end_print_system();
   return 0;
 }
 

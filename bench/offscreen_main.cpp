@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "child_process.h"
+#include "qt/printing/print_system.h"
 
 // Fonts and widgets need an application; offscreen, so no display is required. A child run makes
 // its own application.
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  wulff::end_print_system();
   return 0;
 }

@@ -104,5 +104,6 @@ int main(int argc, char** argv) {
     std::fflush(nullptr);
     std::_Exit(status);
   }
+  wulff::end_print_system();
   return status;
 }

@@ -18,17 +18,22 @@ class PrintSystemThread {
  public:
   PrintSystemThread() : thread_([this] { run(); }) {}
 
+  ~PrintSystemThread() { end(); }
+
   // Qt and the CUPS library free their per-thread data (Qt's fonts among them) as the thread ends,
-  // which must happen before the process unloads them and checks for leaks: the thread is ended
-  // and waited for once its last question is answered. A question that is just being answered
-  // ends in a moment; one that a hung server holds does not, and is left (the program then quits
-  // without unloading anything).
-  ~PrintSystemThread() {
+  // which must happen while Qt is still there, before the process unloads it and checks for
+  // leaks. Questions not yet begun are dropped: nobody waits for them any more, and one that
+  // began after the application object went would find no fonts. A question that is just being
+  // answered ends in a moment and is waited for; one that a hung server holds does not, and is
+  // left (the program then quits without unloading anything).
+  void end() {
     std::unique_lock lock(mutex_);
+    if (ending_) return;
     ending_ = true;
+    unanswered -= static_cast<int>(work_.size());
+    work_.clear();
     queued_.notify_one();
-    const bool idle =
-        answered_.wait_for(lock, kLastAnswer, [this] { return work_.empty() && !answering_; });
+    const bool idle = answered_.wait_for(lock, kLastAnswer, [this] { return !answering_; });
     lock.unlock();
     if (idle) {
       thread_.join();
@@ -37,9 +42,11 @@ class PrintSystemThread {
     }
   }
 
+  // After the end a question is dropped unasked, which cancels its answer.
   void queue(std::function<void()> work) {
     {
       const std::lock_guard lock(mutex_);
+      if (ending_) return;
       ++unanswered;
       work_.push_back(std::move(work));
     }
@@ -87,5 +94,7 @@ void run_on_print_system_thread(std::function<void()> work) {
 }
 
 bool print_system_busy() { return unanswered.load() > 0; }
+
+void end_print_system() { print_system_thread().end(); }
 
 }  // namespace wulff

@@ -37,4 +37,9 @@ QFuture<Answer> ask_print_system(std::function<Answer()> question) {
 // it nor tear down Qt's print support under it.
 bool print_system_busy();
 
+// Ends the print system's thread while the application object still lives, once no more
+// questions are to be asked: questions not yet begun are dropped, and one being answered is
+// waited for up to a second, then left to a hung server.
+void end_print_system();
+
 }  // namespace wulff
