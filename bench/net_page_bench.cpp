@@ -170,14 +170,21 @@ void BM_CalibratedNetPage(benchmark::State& bench) {
   const QImage image = start_up_picture();
   const QtPicture picture(image);
   double calibrated_total = 0, uncalibrated_total = 0;
+  bool calibrated_first = true;
   for (auto _ : bench) {
     QBuffer calibrated_pdf, uncalibrated_pdf;
     calibrated_pdf.open(QIODevice::WriteOnly);
     uncalibrated_pdf.open(QIODevice::WriteOnly);
+    const auto uncalibrated_page = [&] {
+      uncalibrated_total +=
+          cpu_seconds_of([&] { program_page(uncalibrated_pdf, *uncalibrated, picture, dpi); });
+    };
+    // The second page of a pair runs some 15 % faster, so the two take turns at being first.
+    if (!calibrated_first) uncalibrated_page();
     const double seconds =
         cpu_seconds_of([&] { program_page(calibrated_pdf, *calibrated, picture, dpi); });
-    uncalibrated_total +=
-        cpu_seconds_of([&] { program_page(uncalibrated_pdf, *uncalibrated, picture, dpi); });
+    if (calibrated_first) uncalibrated_page();
+    calibrated_first = !calibrated_first;
     calibrated_total += seconds;
     bench.SetIterationTime(seconds);
   }
