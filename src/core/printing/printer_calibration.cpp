@@ -69,8 +69,7 @@ AxisSolution solve_axis(const PrintedAxis& printed, const MeasuredAxis& measured
                   " は " + percent(kLeastCorrection) + " から " + percent(kMostCorrection) +
                   " の間でなければなりません。目盛の端から端までを測り直してください。");
   }
-  const double meant_cross = printed.margin + printed.scale * printed.centre;
-  const double shift = measured.cross - printer_scale * meant_cross;
+  const double shift = measured.cross - printer_scale * meant_cross(printed);
   // Drawn with the correction 1 / printer_scale, a centre c lands at printer_scale · margin + c
   // + shift.
   const double centre = measured.wanted - shift - printer_scale * printed.margin;
@@ -85,6 +84,10 @@ AxisSolution solve_axis(const PrintedAxis& printed, const MeasuredAxis& measured
 }
 
 }  // namespace
+
+double meant_cross(const PrintedAxis& printed) {
+  return printed.margin + printed.scale * printed.centre;
+}
 
 Calibration solve_calibration(const PrintedAxis& printed_x, const MeasuredAxis& measured_x,
                               const PrintedAxis& printed_y, const MeasuredAxis& measured_y) {

@@ -13,6 +13,10 @@ struct PrintedAxis {
   double sheet;   // the sheet's width or height
 };
 
+// Where the page says its cross lies, in millimetres from the sheet's edge: on a printer that
+// neither shifts nor scales.
+double meant_cross(const PrintedAxis& printed);
+
 // One axis as the user measured the printed page with a ruler, and where the net's centre is
 // wanted, in millimetres from the sheet's edge.
 struct MeasuredAxis {

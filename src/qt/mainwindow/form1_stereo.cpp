@@ -80,6 +80,7 @@ void Form1Stereo::wire_controls() {
   Map径->installEventFilter(this);
   wire_net_style_spinners();
   wire_printer_settings();
+  wire_calibration();
   wire_engine_controls();
   for (QLineEdit* box : {太線間隔, 細線間隔, 太線色, 細線色, 太線太さ, 細線太さ, 太線タイプ,
                          細線タイプ, Limit_rText1, pr_cnt_xText1, pr_cnt_yText1}) {

@@ -21,8 +21,10 @@ class QScrollBar;
 namespace wulff {
 
 enum class ExportFormat;
+struct Calibration;
 struct FileSave;
 struct StereoState;
+class CalibrationDialog;
 class DrawingSurface;
 class WindowDrawingLayer;
 
@@ -49,6 +51,8 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
                                              const QString& filter)>;
   // Lets the user choose the resolution of an image export, in dpi; nothing cancels it.
   using ResolutionStep = std::function<std::optional<int>(int suggested_dpi, int max_dpi)>;
+  // Runs the calibration dialog, placed and filled in, until the user closes it.
+  using CalibrationDialogStep = std::function<void(CalibrationDialog&)>;
 
   // working_folder holds prset.dat and the start-up picture.
   explicit Form1Stereo(const QString& working_folder = QDir::currentPath(),
@@ -63,6 +67,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void set_preview_dialog(PreviewStep step) { preview_dialog_ = std::move(step); }
   void set_save_file_dialog(SaveFileStep step) { save_file_dialog_ = std::move(step); }
   void set_resolution_dialog(ResolutionStep step) { resolution_dialog_ = std::move(step); }
+  void set_calibration_dialog(CalibrationDialogStep step) { calibration_dialog_ = std::move(step); }
 
   // The end of the splash: stops Timer1 and lays out the main window.
   void Timer1_Timer();
@@ -97,6 +102,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   std::array<NetStyleSpinner, 8> net_style_spinners() const;
   void wire_net_style_spinners();
   void wire_printer_settings();
+  void wire_calibration();
   void wire_engine_controls();
   void wire_keyboard();
   void add_hints();
@@ -136,8 +142,9 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Printing.
   void ウルフネット印刷_Click();
   void 印刷_Click();
-  // The page drawer is made on the GUI thread once the dialog is accepted.
-  void run_print_job(const std::function<PageDrawer()>& page_now);
+  // The page drawer is made on the GUI thread once the dialog is accepted. Returns the printer
+  // when the page was printed, null otherwise.
+  std::shared_ptr<const QPrinter> run_print_job(const std::function<PageDrawer()>& page_now);
   std::shared_ptr<QPrinter> wait_for_printer(const QString& pdf_path, const QString& job);
   // A drawer of the page as the state is now, which the window may change meanwhile.
   PageDrawer page_of_current_state(std::function<void(StereoState&, DrawingSurface&)> draw) const;
@@ -145,11 +152,15 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void report_failed_settings_write(const FileSave& save);
   void report_unreadable_settings(const FileSave& copy);
 
-  // Preview, export and the calibration page.
+  // Preview and export.
   void wire_net_print_menu();
   void 印刷プレビュー_Click();
   void export_net_page(ExportFormat format);
+
+  // The calibration page and the calibration read from it.
   void 校正ページ印刷_Click();
+  void 印刷の校正_Click();
+  bool save_printer_calibration(const Calibration& calibration, const QString& printer);
 
   std::unique_ptr<StereoState> state_;
   QDir working_folder_;
@@ -162,6 +173,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   PreviewStep preview_dialog_;
   SaveFileStep save_file_dialog_;
   ResolutionStep resolution_dialog_;
+  CalibrationDialogStep calibration_dialog_;
   QSize outer_size_twips_;
   bool fixed_border_ = false;
   bool shown_once_ = false;

@@ -53,6 +53,7 @@ struct Form1StereoControls {
   QAction* SVG書き出し = nullptr;
   QAction* PNG書き出し = nullptr;
   QAction* 校正ページ印刷 = nullptr;
+  QAction* 印刷の校正 = nullptr;
   QPushButton* ウルフネット = nullptr;
   QGroupBox* 回転指定Frame = nullptr;
   QRadioButton* 自由回転Option = nullptr;
@@ -81,6 +82,7 @@ struct Form1StereoControls {
   QScrollBar* pr_cnt_xHScroll1 = nullptr;
   QScrollBar* Limit_r_HScroll1 = nullptr;
   QPushButton* プリンターOK = nullptr;
+  QPushButton* 印刷の校正ボタン = nullptr;
   QLabel* Label11 = nullptr;
   QLabel* Label10 = nullptr;
   QLabel* Label9 = nullptr;

@@ -1,5 +1,5 @@
-// The menu of the net-print button: print preview, export to PDF, SVG and PNG, and the
-// calibration page.
+// The menu of the net-print button: print preview, export to PDF, SVG and PNG, the calibration
+// page and the calibration read from it.
 
 #include <QAction>
 #include <QFileDialog>
@@ -14,7 +14,6 @@
 
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
-#include "core/printing/calibration_page.h"
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo.h"
@@ -25,7 +24,7 @@ namespace {
 
 const QString kMenuTip = QStringLiteral(
     "右クリックのメニューから、印刷プレビュー（Ctrl+Shift+P）、PDF・SVG・PNG への書き出し、"
-    "校正ページの印刷ができます。");
+    "校正ページの印刷と、測った校正ページからの印刷の校正ができます。");
 
 QString export_title(ExportFormat format) {
   return export_extension(format).toUpper() + QStringLiteral(" に書き出し");
@@ -62,13 +61,14 @@ void Form1Stereo::wire_net_print_menu() {
   SVG書き出し = new QAction(QStringLiteral("SVG に書き出し…"), this);
   PNG書き出し = new QAction(QStringLiteral("PNG に書き出し…"), this);
   校正ページ印刷 = new QAction(QStringLiteral("校正ページ印刷…"), this);
+  印刷の校正 = new QAction(QStringLiteral("印刷の校正…"), this);
   // The window holds the preview too, so its shortcut works while the button is hidden.
   印刷プレビュー->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   印刷プレビュー->setShortcutContext(Qt::WindowShortcut);
   addAction(印刷プレビュー);
   ウルフネット印刷->setContextMenuPolicy(Qt::ActionsContextMenu);
   ウルフネット印刷->addActions(
-      {印刷プレビュー, PDF書き出し, SVG書き出し, PNG書き出し, 校正ページ印刷});
+      {印刷プレビュー, PDF書き出し, SVG書き出し, PNG書き出し, 校正ページ印刷, 印刷の校正});
   const QString tip = ウルフネット印刷->toolTip();
   ウルフネット印刷->setToolTip(tip.isEmpty() ? kMenuTip : tip + u'\n' + kMenuTip);
 
@@ -77,6 +77,7 @@ void Form1Stereo::wire_net_print_menu() {
   connect(SVG書き出し, &QAction::triggered, this, [this] { export_net_page(ExportFormat::svg); });
   connect(PNG書き出し, &QAction::triggered, this, [this] { export_net_page(ExportFormat::png); });
   connect(校正ページ印刷, &QAction::triggered, this, &Form1Stereo::校正ページ印刷_Click);
+  connect(印刷の校正, &QAction::triggered, this, &Form1Stereo::印刷の校正_Click);
 }
 
 // The paper and margins of the printer the print dialog would open on; the dialog prints from
@@ -116,15 +117,6 @@ void Form1Stereo::export_net_page(ExportFormat format) {
   if (!save.saved) {
     message_box_(export_failure_message(save));
   }
-}
-
-PageDrawer Form1Stereo::calibration_page_for_print() {
-  reload_printer_settings();
-  return page_of_current_state(draw_calibration_page);
-}
-
-void Form1Stereo::校正ページ印刷_Click() {
-  run_print_job([this] { return calibration_page_for_print(); });
 }
 
 }  // namespace wulff

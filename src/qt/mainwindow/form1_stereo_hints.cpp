@@ -120,6 +120,10 @@ void Form1Stereo::add_hints() {
                           "Esc で保存せずに閉じます（動かした値はこのまま使われます）。"),
            {プリンター設定});
   set_hint(QStringLiteral("設定を prset.dat に保存して閉じます。"), {プリンターOK});
+  set_hint(QStringLiteral("印刷した校正ページを測った値から、印刷の中心 X・Y とプリンターの倍率を"
+                          "求め、prset.dat と prcal.dat に保存します。\n"
+                          "校正ページは「ウルフネット印刷」の右クリックメニューから印刷します。"),
+           {印刷の校正ボタン});
   for (QLineEdit* box : {Limit_rText1, pr_cnt_xText1, pr_cnt_yText1}) {
     connect(box, &QLineEdit::textChanged, this, &Form1Stereo::show_printer_settings_hints);
   }

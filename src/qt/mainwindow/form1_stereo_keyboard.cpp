@@ -62,9 +62,10 @@ void Form1Stereo::wire_keyboard() {
   // frame's controls behind the button that shows them, and the exit. Hidden controls are passed
   // over.
   const std::vector<QWidget*> tab_order{
-      VScroll6,         VScroll4,         VScroll8,          VScroll10,        VScroll7, VScroll5,
-      VScroll9,         VScroll11,        ウルフネット,      ウルフネット印刷, Map径,    印刷設定,
-      Limit_r_HScroll1, pr_cnt_xHScroll1, pr_cnt_yVScroll12, プリンターOK,     Command1};
+      VScroll6,     VScroll4,         VScroll8,         VScroll10,        VScroll7,
+      VScroll5,     VScroll9,         VScroll11,        ウルフネット,     ウルフネット印刷,
+      Map径,        印刷設定,         Limit_r_HScroll1, pr_cnt_xHScroll1, pr_cnt_yVScroll12,
+      プリンターOK, 印刷の校正ボタン, Command1};
   for (std::size_t i = 1; i < tab_order.size(); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
 
   // A ring around the focused control: the style marks focus faintly on buttons and not at all on

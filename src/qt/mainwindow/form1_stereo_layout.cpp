@@ -192,6 +192,8 @@ void Form1Stereo::build_printer_settings_frame() {
   pr_cnt_xHScroll1 = place(scroll_bar(f, Qt::Horizontal, 10000), 240, 1320, 2775, 255);
   Limit_r_HScroll1 = place(scroll_bar(f, Qt::Horizontal, 32767), 240, 480, 2535, 255);
   プリンターOK = place(button(f, QStringLiteral("OK")), 1440, 2280, 855, 375);
+  // In the free corner left of OK, wide enough for its caption on one line.
+  印刷の校正ボタン = place(button(f, QStringLiteral("印刷の校正…")), 120, 2280, 1275, 375);
   Label11 = place(label(f, QStringLiteral("Y")), 2520, 2280, 255, 255);
   Label10 = place(label(f, QStringLiteral("X")), 960, 1680, 255, 255);
   Label9 = place(label(f, QStringLiteral("ステレオ投影図の中心")), 360, 960, 1935, 255);
@@ -259,6 +261,7 @@ void Form1Stereo::stack_front_to_back() {
       pr_cnt_xHScroll1,
       Limit_r_HScroll1,
       プリンターOK,
+      印刷の校正ボタン,
       Label11,
       Label10,
       Label9,

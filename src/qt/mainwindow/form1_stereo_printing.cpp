@@ -225,28 +225,31 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
 // next dialog opens on. The page is taken from the state once the
 // dialog is accepted and handed to the print system's thread, which may wait long on a print
 // server; the user can stop waiting. A failure is reported naming the printer or the file.
-void Form1Stereo::run_print_job(const std::function<PageDrawer()>& page_now) {
+std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(
+    const std::function<PageDrawer()>& page_now) {
   const std::shared_ptr<QPrinter> printer = wait_for_printer(
       working_folder_.filePath(QStringLiteral("ウルフネット.pdf")), QStringLiteral("印刷"));
-  if (!printer || !print_dialog_(*printer)) return;
+  if (!printer || !print_dialog_(*printer)) return nullptr;
   const QFuture<PrintResult> job = print_page_in_turn(printer, page_now());
   if (!wait_for_answer(this, kPrintTitle, QStringLiteral("ページを印刷システムに送っています…"),
                        QFuture<void>(job))) {
     message_box_(
         QStringLiteral("印刷システム（CUPS）が応答しないため、待つのをやめました。\n"
                        "ページが印刷されるかどうかは、プリンターの印刷キューで確かめてください。"));
-    return;
+    return nullptr;
   }
   const PrintResult result = job.result();
   if (result.outcome == PrintOutcome::printed &&
       printer->outputFormat() == QPrinter::NativeFormat) {
     remember_printer(printer->printerName());
   }
+  if (result.outcome == PrintOutcome::printed) return printer;
   if (result.outcome == PrintOutcome::not_saved) {
     message_box_(export_failure_message(result.save));
-  } else if (result.outcome != PrintOutcome::printed) {
+  } else {
     message_box_(failure_message(result.outcome).arg(print_target(*printer)));
   }
+  return nullptr;
 }
 
 }  // namespace wulff

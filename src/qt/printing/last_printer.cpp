@@ -1,18 +1,11 @@
 #include "qt/printing/last_printer.h"
 
-#include <QSettings>
+#include "qt/printing/user_settings.h"
 
 namespace wulff {
 namespace {
 
 constexpr char kKey[] = "print/last-printer";
-
-// In the user's configuration folder (~/.config/wulffnet/wulffnet.conf), not beside prset.dat:
-// the printers are the user's, whichever folder the program runs in.
-QSettings user_settings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("wulffnet"),
-                   QStringLiteral("wulffnet"));
-}
 
 }  // namespace
 

@@ -54,9 +54,9 @@ TEST_F(Form1StereoKeyboardTest, TabWalksTheStyleRowThenTheButtonsAndLeavesTheDia
 
   form.印刷設定->click();
   auto with_frame = style_row;
-  with_frame.insert(with_frame.end(),
-                    {f.ウルフネット, f.ウルフネット印刷, f.Map径, f.印刷設定, f.Limit_r_HScroll1,
-                     f.pr_cnt_xHScroll1, f.pr_cnt_yVScroll12, f.プリンターOK, f.Command1});
+  with_frame.insert(with_frame.end(), {f.ウルフネット, f.ウルフネット印刷, f.Map径, f.印刷設定,
+                                       f.Limit_r_HScroll1, f.pr_cnt_xHScroll1, f.pr_cnt_yVScroll12,
+                                       f.プリンターOK, f.印刷の校正ボタン, f.Command1});
   EXPECT_EQ(tab_walk(f.VScroll6), with_frame);
 
   // Shift+Tab walks back, out of the diameter box too, which never takes a tab character.

@@ -1,0 +1,17 @@
+#include "core/printing/printed_calibration_page.h"
+
+#include "core/printing/calibration_page.h"
+
+namespace wulff {
+
+PrintedAxis printed_x(const PrintedCalibrationPage& page) {
+  return {page.margin_left, page.pr_cnt_x / kTwipsPerMillimetre, page.correction.x,
+          page.sheet_width};
+}
+
+PrintedAxis printed_y(const PrintedCalibrationPage& page) {
+  return {page.margin_top, page.pr_cnt_y / kTwipsPerMillimetre, page.correction.y,
+          page.sheet_height};
+}
+
+}  // namespace wulff

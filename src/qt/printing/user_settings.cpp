@@ -1,0 +1,10 @@
+#include "qt/printing/user_settings.h"
+
+namespace wulff {
+
+QSettings user_settings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("wulffnet"),
+                   QStringLiteral("wulffnet"));
+}
+
+}  // namespace wulff

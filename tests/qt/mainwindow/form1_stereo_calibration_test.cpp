@@ -1,0 +1,394 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+#include <functional>
+
+#include "form1_stereo_fixture.h"
+#include "qt/mainwindow/calibration_dialog.h"
+#include "qt/printing/calibration_page_record.h"
+#include "qt/printing/calibration_store.h"
+#include "qt/printing/prset_file.h"
+#include "qt/printing/user_settings.h"
+#include "support/recording_surface.h"
+#include "support/write_protected_folder.h"
+
+namespace wulff {
+namespace {
+
+const QByteArray kSettings = "15000 5700 7000\r\n";
+
+// The keys go where a person's would: to the widget that has the focus.
+void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+void tab() { press(Qt::Key_Tab); }
+
+// A window whose calibration dialog is shown for real and driven by the test's keys; what the
+// dialog showed is kept once the keys are typed. No calibration page is on record unless a test
+// prints or records one.
+class CalibrationTest : public Form1StereoTest {
+ protected:
+  CalibrationTest() {
+    user_settings().remove(QStringLiteral("calibration-page"));
+    write_file("prset.dat", kSettings);
+    form.set_calibration_dialog([this](CalibrationDialog& dialog) {
+      ++dialogs;
+      // Modal as exec() makes it, without exec()'s own event loop.
+      dialog.setModal(true);
+      dialog.show();
+      dialog.activateWindow();
+      // qWaitForWindowActive takes a dialog for active while its parent window is.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+      keys(dialog);
+      still_open = dialog.isVisible();
+      shown = dialog.result->text();
+    });
+  }
+
+  // Opens the dialog from the menu of the print button, as a right click does.
+  void calibrate(std::function<void(CalibrationDialog&)> typed) {
+    keys = std::move(typed);
+    form.印刷の校正->trigger();
+  }
+
+  std::function<void(CalibrationDialog&)> keys;
+  int dialogs = 0;
+  bool still_open = false;
+  QString shown;
+};
+
+using Kind = RecordingSurface::Kind;
+
+// Without a record the page is read as the export draws it: A4 with margins of 10 pt
+// (3.53 mm), so the cross should be at 3.53 + 5700 twips (100.54 mm) = 104.1 mm from the left and
+// 3.53 + 123.47 = 127.0 mm from the top. A printer at 96 % across and 100.4 % down that put the
+// cross at 101.0 and 128.5 mm shifts by 101.0 − 0.96 · 104.07 = 1.09 mm and 128.5 − 1.004 · 127.0
+// = 0.99 mm; a net wanted at 105.0 and 140.0 mm needs the centre 105.0 − 1.09 − 0.96 · 3.53 =
+// 100.52 mm = 5699 twips and 140.0 − 0.99 − 1.004 · 3.53 = 135.47 mm = 7680 twips.
+TEST_F(CalibrationTest, MeasurementsTypedIntoTheDialogAreSavedAndPrintedWith) {
+  show_main_window();
+  calibrate([](CalibrationDialog& dialog) {
+    EXPECT_TRUE(dialog.page_line->text().contains(QStringLiteral("--export"))) << "no record";
+    EXPECT_EQ(dialog.cross_left->text(), "104.1 mm");
+    EXPECT_EQ(dialog.cross_top->text(), "127.0 mm");
+    type("101.0");
+    tab();
+    type("128.5");
+    tab();
+    type("96");
+    tab();
+    type("100.4");
+    tab();
+    type("105");
+    tab();
+    type("140");
+    press(Qt::Key_Return);
+  });
+  EXPECT_FALSE(still_open);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+  const QDir folder(dir.path());
+  EXPECT_EQ(read_prset(folder), (PrinterSettings{15000, 5699, 7680}));
+  const CalibrationRead read = read_calibration(folder);
+  ASSERT_TRUE(read.calibration.has_value());
+  EXPECT_NEAR(read.calibration->correction.x, 1 / 0.96, 1e-12);
+  EXPECT_NEAR(read.calibration->correction.y, 1 / 1.004, 1e-12);
+  EXPECT_EQ(read.calibration->printer, "") << "a page printed by hand names no queue";
+
+  EXPECT_EQ(form.pr_cnt_xHScroll1->value(), 5699);
+  EXPECT_EQ(form.pr_cnt_yVScroll12->value(), 7680);
+  EXPECT_EQ(form.pr_cnt_xText1->text(), "5699");
+  EXPECT_EQ(state().printer_correction, read.calibration->correction);
+
+  RecordingSurface printer;
+  form.print_net_page(printer);
+  EXPECT_EQ(printer.page_scale(), read.calibration->correction);
+  const auto circles = printer.calls_of(Kind::kCircle);
+  EXPECT_TRUE(std::any_of(circles.begin(), circles.end(), [](const RecordingSurface::Call& c) {
+    return c.x1 == 5699 && c.y1 == 7680 && std::abs(c.r - 10 * 1440 / 2.54) < 1e-9;
+  })) << "a true 20 cm net at the new centre";
+}
+
+// A page printed from the window is read as it was printed: here on an A5 sheet turned
+// landscape (210 × 148 mm) with margins of 7 and 9 mm, with the centre 4000, 5000 twips and the
+// correction 102 %, 98 % of the files then, so its cross should be at 7 + 1.02 · 70.56 = 79.0 mm
+// and 9 + 0.98 · 88.19 = 95.4 mm. A print that failed leaves no record.
+TEST_F(CalibrationTest, ThePrintedCalibrationPageIsRecordedAndReadAsPrinted) {
+  show_main_window();
+  write_file("prset.dat", "15000 4000 5000\r\n");
+  write_file("prcal.dat", "scale-x 1.02\nscale-y 0.98\nprinter Lab\n");
+  QString pdf = path("no/such/folder/calibration.pdf");
+  form.set_print_dialog([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                      QMarginsF(7, 9, 5, 5), QPageLayout::Millimeter));
+    return true;
+  });
+  form.校正ページ印刷->trigger();
+  ASSERT_EQ(messages.size(), 1) << "the failed print";
+  EXPECT_EQ(last_calibration_page(), std::nullopt);
+
+  pdf = path("calibration.pdf");
+  form.校正ページ印刷->trigger();
+  ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+  const std::optional<PrintedCalibrationPage> record = last_calibration_page();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->printer, "") << "a PDF file has no queue";
+  EXPECT_NEAR(record->margin_left, 7, 1e-9);
+  EXPECT_NEAR(record->margin_top, 9, 1e-9);
+  EXPECT_NEAR(record->sheet_width, 210, 1e-9);
+  EXPECT_NEAR(record->sheet_height, 148, 1e-9);
+  EXPECT_EQ(record->pr_cnt_x, 4000);
+  EXPECT_EQ(record->pr_cnt_y, 5000);
+  EXPECT_EQ(record->correction, (PageScale{1.02, 0.98}));
+
+  write_file("prset.dat", kSettings);  // the page on paper is still the one printed
+  form.印刷設定->click();
+  keys = [](CalibrationDialog& dialog) {
+    EXPECT_FALSE(dialog.page_line->text().contains(QStringLiteral("--export")));
+    EXPECT_TRUE(dialog.page_line->text().contains(QStringLiteral("210.0 × 148.0 mm")));
+    EXPECT_EQ(dialog.cross_left->text(), "79.0 mm");
+    EXPECT_EQ(dialog.cross_top->text(), "95.4 mm");
+    EXPECT_EQ(dialog.wanted_left->text(), "79.0 mm");
+    for (int field = 0; field < 6; ++field) tab();
+    press(Qt::Key_Space);
+    EXPECT_EQ(dialog.wanted_left->text(), "105.0 mm") << "half the landscape sheet's width";
+    press(Qt::Key_Escape);
+  };
+  form.印刷の校正ボタン->click();
+  EXPECT_EQ(dialogs, 1);
+}
+
+// The queue the page was printed on is saved with its calibration, so that the file says which
+// printer it is for.
+TEST_F(CalibrationTest, TheCalibrationNamesTheQueueThePageWasPrintedOn) {
+  remember_calibration_page({"Lab_Laser", 4.2, 4.2, 210, 297, 5700, 7000, {}});
+  calibrate([](CalibrationDialog& dialog) {
+    EXPECT_TRUE(dialog.page_line->text().contains(QStringLiteral("プリンター「Lab_Laser」")));
+    press(Qt::Key_Return);
+  });
+  EXPECT_FALSE(still_open);
+  const CalibrationRead read = read_calibration(QDir(dir.path()));
+  ASSERT_TRUE(read.calibration.has_value());
+  EXPECT_EQ(read.calibration->printer, "Lab_Laser");
+  EXPECT_EQ(read_prset(QDir(dir.path())), (PrinterSettings{15000, 5700, 7000}));
+}
+
+// A record that is not whole, or that no page could have, is no record: the page is then read
+// as exported.
+TEST_F(CalibrationTest, ARecordThatIsNotWholeIsNone) {
+  const PrintedCalibrationPage page{"Lab", 4.2, 4.2, 210, 297, 5700, 7000, {}};
+  remember_calibration_page(page);
+  ASSERT_EQ(last_calibration_page(), page);
+  QSettings settings = user_settings();
+  settings.remove(QStringLiteral("calibration-page/pr-cnt-y"));
+  EXPECT_EQ(last_calibration_page(), std::nullopt);
+  remember_calibration_page(page);
+  settings.setValue(QStringLiteral("calibration-page/sheet-width"), QStringLiteral("A4"));
+  EXPECT_EQ(last_calibration_page(), std::nullopt);
+  remember_calibration_page(page);
+  settings.setValue(QStringLiteral("calibration-page/sheet-height"), -297);
+  EXPECT_EQ(last_calibration_page(), std::nullopt);
+}
+
+// A 96 mm rule with the cross where it should be: the printer shrinks about the sheet's corner
+// and shifts by 104.1 − 0.96 · 104.07 = 4.19 mm, so the centre comes 4.19 + 0.96 · 3.53 mm short
+// of the wanted 104.1: 96.52 mm = 5472 twips.
+TEST_F(CalibrationTest, TheResultFollowsTheFieldsAsTheyAreTyped) {
+  calibrate([](CalibrationDialog& dialog) {
+    EXPECT_EQ(dialog.result->text(),
+              QStringLiteral("新しい中心　pr_cnt_x = 5700　pr_cnt_y = 7000（twips）\n"
+                             "校正による倍率　横 100.00 %　縦 100.00 %"));
+    tab();
+    tab();
+    type("96");
+    EXPECT_EQ(dialog.result->text(),
+              QStringLiteral("新しい中心　pr_cnt_x = 5472　pr_cnt_y = 7000（twips）\n"
+                             "校正による倍率　横 104.17 %　縦 100.00 %"));
+    press(Qt::Key_X, Qt::AltModifier);
+    type("0");
+    EXPECT_EQ(dialog.result->text(),
+              QStringLiteral("十字（左端から）には 0 より大きい長さを入れてください。"));
+    type("104.1");
+    EXPECT_TRUE(dialog.result->text().startsWith(QStringLiteral("新しい中心")));
+    press(Qt::Key_Escape);
+  });
+}
+
+// Each refusal names the field to mend in place of the results; OK then neither closes the
+// dialog, saves nor tells anything more. The fields are reached by their labels' keys.
+TEST_F(CalibrationTest, EachBadInputIsNamedAndNothingIsSaved) {
+  struct Case {
+    Qt::Key label_key;
+    const char* typed;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {Qt::Key_X, "0", "十字（左端から）には 0 より大きい長さを入れてください。"},
+      {Qt::Key_Y, "0", "十字（上端から）には 0 より大きい長さを入れてください。"},
+      {Qt::Key_H, "30",
+       "横の目盛は 80.0 mm から 120.0 mm の間に測れるはずです（入力：30.0 mm）。"
+       "目盛の端から端までを測ってください。"},
+      {Qt::Key_V, "300",
+       "縦の目盛は 80.0 mm から 120.0 mm の間に測れるはずです（入力：300.0 mm）。"
+       "目盛の端から端までを測ってください。"},
+      {Qt::Key_L, "250", "ネットの中心（左端から）が用紙の外です（用紙の幅 210.0 mm）。"},
+      {Qt::Key_T, "0", "ネットの中心（上端から）が用紙の外です（用紙の高さ 297.0 mm）。"},
+      // The cross at 104.1 mm, 0.03 mm right of 104.07: 190 − 0.03 − 3.53 mm and 2 − 0.03 − 3.53
+      // mm from the printable area's edge.
+      {Qt::Key_L, "190",
+       "ネットの中心（左端から）に届きません：中心 X は 0 から 10000 twips "
+       "の間でなければならず、計算では 10570 twips です。"},
+      {Qt::Key_L, "2",
+       "ネットの中心（左端から）に届きません：中心 X は 0 から 10000 twips "
+       "の間でなければならず、計算では -88 twips です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    calibrate([&](CalibrationDialog&) {
+      press(c.label_key, Qt::AltModifier);
+      type(QString::fromLatin1(c.typed));
+      press(Qt::Key_Return);
+    });
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(shown, QString::fromUtf8(c.refusal));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(read_file("prset.dat"), kSettings);
+    EXPECT_FALSE(QFileInfo::exists(path("prcal.dat")));
+    EXPECT_EQ(state().printer_correction, std::nullopt);
+    EXPECT_EQ(state().pr_cnt_x, 5700);
+  }
+}
+
+TEST_F(CalibrationTest, EscapeAndCancelChangeNothing) {
+  show_main_window();
+  for (const bool escape : {true, false}) {
+    calibrate([&](CalibrationDialog& dialog) {
+      type("101");
+      tab();
+      tab();
+      type("96");
+      if (escape) {
+        press(Qt::Key_Escape);
+      } else {
+        dialog.buttons->button(QDialogButtonBox::Cancel)->click();
+      }
+    });
+    EXPECT_FALSE(still_open);
+    EXPECT_EQ(read_file("prset.dat"), kSettings);
+    EXPECT_FALSE(QFileInfo::exists(path("prcal.dat")));
+    EXPECT_EQ(state().printer_correction, std::nullopt);
+    EXPECT_EQ(form.pr_cnt_xHScroll1->value(), 5700);
+    EXPECT_TRUE(messages.isEmpty());
+  }
+}
+
+// A save that fails leaves both files, the state and the frame as they were, says which file and
+// why, and keeps the dialog open to try again.
+TEST_F(CalibrationTest, ASaveThatFailsChangesNothingAndSaysWhy) {
+  const QByteArray old_calibration = "scale-x 1.01\nscale-y 0.99\nprinter Old\n";
+  for (const bool protect : {false, true}) {
+    SCOPED_TRACE(protect ? "write-protected folder" : "a folder named prcal.dat");
+    QDir(dir.path()).rmdir("prcal.dat");
+    if (protect) {
+      write_file("prcal.dat", old_calibration);
+    } else {
+      ASSERT_TRUE(QDir(dir.path()).mkdir("prcal.dat"));
+    }
+    form.印刷設定->click();
+    const std::optional<PageScale> correction_before = state().printer_correction;
+    messages.clear();
+    std::optional<WriteProtectedFolder> protection;
+    if (protect) protection.emplace(dir.path().toStdString());
+    calibrate([&](CalibrationDialog&) {
+      tab();
+      tab();
+      type("96");
+      press(Qt::Key_Return);
+    });
+    protection.reset();
+    EXPECT_TRUE(still_open);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QFileInfo(path("prcal.dat")).absoluteFilePath()))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("校正を保存できませんでした")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("理由："))) << messages[0].toStdString();
+    EXPECT_EQ(read_file("prset.dat"), kSettings);
+    if (protect) {
+      EXPECT_EQ(read_file("prcal.dat"), old_calibration);
+    } else {
+      EXPECT_TRUE(QFileInfo(path("prcal.dat")).isDir());
+    }
+    EXPECT_EQ(state().printer_correction, correction_before);
+    EXPECT_EQ(state().pr_cnt_x, 5700);
+    EXPECT_EQ(form.pr_cnt_xHScroll1->value(), 5700);
+  }
+}
+
+// The first field is typed over at once, and Tab goes through the fields in the order the page
+// is measured.
+TEST_F(CalibrationTest, TabGoesThroughTheFieldsInTheOrderOfMeasuring) {
+  calibrate([](CalibrationDialog& dialog) {
+    const QList<QWidget*> order{
+        dialog.cross_left,      dialog.cross_top,
+        dialog.rule_horizontal, dialog.rule_vertical,
+        dialog.wanted_left,     dialog.wanted_top,
+        dialog.sheet_centre,    dialog.buttons->button(QDialogButtonBox::Ok)};
+    for (QWidget* expected : order) {
+      EXPECT_EQ(QApplication::focusWidget(), expected);
+      if (auto* box = qobject_cast<QDoubleSpinBox*>(expected)) {
+        EXPECT_EQ(box->findChild<QLineEdit*>()->selectedText(), box->cleanText()) << "typed over";
+      }
+      tab();
+    }
+    press(Qt::Key_Escape);
+  });
+}
+
+TEST_F(CalibrationTest, ReachedFromTheMenuAndFromAButtonInTheSettingsFrame) {
+  QStringList entries;
+  for (const QAction* action : form.ウルフネット印刷->actions()) entries << action->text();
+  EXPECT_EQ(entries.mid(entries.size() - 2),
+            QStringList({"校正ページ印刷…", QStringLiteral("印刷の校正…")}));
+
+  QPushButton* button = form.印刷の校正ボタン;
+  EXPECT_EQ(button->parentWidget(), form.プリンター設定);
+  EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+      << "the caption fits on one line";
+  for (const QWidget* other :
+       form.プリンター設定->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other != button) {
+      EXPECT_FALSE(other->geometry().intersects(button->geometry()));
+    }
+  }
+  EXPECT_FALSE(button->toolTip().isEmpty());
+
+  keys = [](CalibrationDialog&) { press(Qt::Key_Escape); };
+  button->click();
+  EXPECT_EQ(dialogs, 1);
+}
+
+TEST(CalibrationDialogPlace, BesideTheWindowOrAtTheScreensRightEdge) {
+  const QRect screen(0, 0, 1920, 1080);
+  EXPECT_EQ(position_beside(QRect(100, 50, 700, 700), QSize(400, 300), screen), QPoint(800, 50));
+  EXPECT_EQ(position_beside(QRect(1000, 900, 700, 700), QSize(400, 300), screen),
+            QPoint(1520, 780));
+}
+
+}  // namespace
+}  // namespace wulff
