@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "core/printing/calibration_page.h"
+#include "core/printing/net_fit.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/files/start_up_picture.h"
@@ -17,10 +20,45 @@ namespace wulff {
 namespace {
 
 // Qt's notes about the session (a missing runtime folder and the like) do not concern an
-// export, whose output is one line at most; only its errors get through.
+// export, whose output is its own few lines; only its errors get through.
 void pass_only_errors(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg) {
     std::fprintf(stderr, "%s\n", qPrintable(message));
+  }
+}
+
+const char* side_name(SheetSide side) {
+  switch (side) {
+    case SheetSide::top:
+      return "top";
+    case SheetSide::bottom:
+      return "bottom";
+    case SheetSide::left:
+      return "left";
+    case SheetSide::right:
+      return "right";
+  }
+  return "";
+}
+
+const char* part_name(PagePart part) {
+  switch (part) {
+    case PagePart::heading:
+      return "the heading";
+    case PagePart::picture:
+      return "the picture at the top left";
+  }
+  return "";
+}
+
+void print_fit_problem(const FitProblem& problem) {
+  const std::string amount = millimetre_text(problem.millimetres);
+  if (const auto* part = std::get_if<PagePart>(&problem.where)) {
+    std::fprintf(stderr, "wulffnet: the net overlaps %s by %s mm\n", part_name(*part),
+                 amount.c_str());
+  } else {
+    std::fprintf(stderr, "wulffnet: the net runs %s mm off the printable area at the %s\n",
+                 amount.c_str(), side_name(std::get<SheetSide>(problem.where)));
   }
 }
 
@@ -53,12 +91,19 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
                    qPrintable(calibration_path(folder)));
     }
   }
-  const PageDrawer page =
-      job.calibration_page
-          ? PageDrawer([&state](DrawingSurface& surface) { draw_calibration_page(state, surface); })
-          : net_page_drawer(state, start_up_picture(folder));
-  const FileSave save =
-      export_page(job.path, job.format, export_page_layout(job.paper), job.dpi, page);
+  const QPageLayout layout = export_page_layout(job.paper);
+  PageDrawer page = [&state](DrawingSurface& surface) { draw_calibration_page(state, surface); };
+  if (!job.calibration_page) {
+    const QImage picture = start_up_picture(folder);
+    // A net that does not fit is told, and its page written all the same.
+    const int dpi = page_resolution(job.format, job.dpi);
+    for (const FitProblem& problem :
+         page_fit_problems(state, net_page_surroundings(picture), layout, dpi, dpi)) {
+      print_fit_problem(problem);
+    }
+    page = net_page_drawer(state, picture);
+  }
+  const FileSave save = export_page(job.path, job.format, layout, job.dpi, page);
   if (!save.saved) {
     std::fprintf(stderr, "wulffnet: cannot write %s: %s\n", qPrintable(save.path),
                  qPrintable(save.reason));

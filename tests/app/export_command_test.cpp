@@ -274,14 +274,15 @@ TEST_F(ExportCommand, AnUnreadableCalibrationIsToldInOneLine) {
     std::optional<QByteArray> file;  // none: no file
     bool told;
   };
+  // The valid settings keep the 20 cm net on the paper, so that nothing else is told.
   const Calibration cases[] = {
       {"missing", std::nullopt, false},
-      {"valid", "15000 4000 6000\r\n", false},
+      {"valid", "15000 5720 7100\r\n", false},
       {"UTF-8 byte order mark",
        "\xEF\xBB\xBF"
-       "15000 4000 6000\r\n",
+       "15000 5720 7100\r\n",
        false},
-      {"DOS Ctrl-Z", "15000 4000 6000\r\n\x1A", false},
+      {"DOS Ctrl-Z", "15000 5720 7100\r\n\x1A", false},
       {"UTF-16LE",
        QByteArray("\xFF\xFE"
                   "1\0 \0"
@@ -316,6 +317,50 @@ TEST_F(ExportCommand, AnUnreadableCalibrationIsToldInOneLine) {
       EXPECT_TRUE(file.readAll() == *c.file);
     }
     QFile::remove(path("net.svg"));
+  }
+}
+
+// A net that runs off the paper is told, a line for each side, and its page written all the same;
+// the calibration page has no net to check.
+TEST_F(ExportCommand, ANetOffThePaperIsToldAndWrittenAllTheSame) {
+  struct Fit {
+    const char* name;
+    const char* settings;  // empty: no prset.dat
+    QStringList arguments;
+    const char* errors;
+  };
+  const Fit cases[] = {
+      {"the default net fits", "", {"--export", "net.pdf"}, ""},
+      {"off the right of A4",
+       "15000 6000 10000\r\n",
+       {"--export", "net.pdf"},
+       "wulffnet: the net runs 3.4 mm off the printable area at the right\n"},
+      {"off the bottom of Letter",
+       "15000 6000 10000\r\n",
+       {"--export", "net.svg", "--page", "Letter"},
+       "wulffnet: the net runs 4.6 mm off the printable area at the bottom\n"},
+      {"off two sides",
+       "15000 6000 12000\r\n",
+       {"--export", "net.png", "--dpi", "30"},
+       "wulffnet: the net runs 22.3 mm off the printable area at the bottom\n"
+       "wulffnet: the net runs 3.4 mm off the printable area at the right\n"},
+      {"the calibration page",
+       "15000 6000 12000\r\n",
+       {"--export", "net.pdf", "--calibration-page"},
+       ""},
+  };
+  for (const Fit& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("prset.dat"));
+    if (*c.settings) {
+      QFile file(path("prset.dat"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.settings);
+    }
+    const Outcome result = run(c.arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, QString::fromUtf8(c.errors));
+    EXPECT_TRUE(QFile::remove(path(c.arguments[1]))) << "written all the same";
   }
 }
 

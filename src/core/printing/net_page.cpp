@@ -19,13 +19,17 @@ constexpr char kHeading[] = "　　　　    ヤマネコまる吉のウルフ�
 
 void draw_net_page(StereoState& state, DrawingSurface& printer, const Picture* start_up_picture) {
   const PrinterTarget target(state, printer);
+  draw_net_page_surroundings(printer, start_up_picture);
+  draw_wulff_net(state);
+  printer.EndDoc();
+}
+
+void draw_net_page_surroundings(DrawingSurface& printer, const Picture* start_up_picture) {
   if (start_up_picture != nullptr) printer.PaintPicture(*start_up_picture, kPictureX, kPictureY);
   // Only the size: the heading keeps whatever font the printer has.
   printer.SetFontSize(kHeadingFontSize);
   for (int i = 0; i < kLinesAboveHeading; ++i) printer.Print({{std::string(" ")}});
   printer.Print({{std::string(kHeading)}});
-  draw_wulff_net(state);
-  printer.EndDoc();
 }
 
 }  // namespace wulff

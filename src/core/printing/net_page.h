@@ -12,4 +12,8 @@ class Picture;
 // before.
 void draw_net_page(StereoState& state, DrawingSurface& printer, const Picture* start_up_picture);
 
+// What the net page puts beside the net, as draw_net_page draws it: the start-up picture and the
+// heading, on a surface just begun.
+void draw_net_page_surroundings(DrawingSurface& printer, const Picture* start_up_picture);
+
 }  // namespace wulff

@@ -44,11 +44,15 @@ void print_low_index_poles(const StereoState& s, DrawingSurface& printer) {
 
 }  // namespace
 
-void draw_stereogram_page(StereoState& s, DrawingSurface& printer) {
-  const PrinterTarget target(s, printer);
+void draw_stereogram_heading(const StereoState& s, DrawingSurface& printer) {
   printer.SetFontSize(kHeadingFontSize);
   printer.SetFontName("MS Mincho");
   print_heading(s, printer);
+}
+
+void draw_stereogram_page(StereoState& s, DrawingSurface& printer) {
+  const PrinterTarget target(s, printer);
+  draw_stereogram_heading(s, printer);
   printer.Circle(s.pr_cnt_x, s.pr_cnt_y, printer_scale(s) * s.MapD * 100);
   printer.SetFontSize(kLabelFontSize);
   print_low_index_poles(s, printer);

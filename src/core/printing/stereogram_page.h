@@ -12,4 +12,8 @@ class DrawingSurface;
 // The surface is the print target only while the page is drawn (see PrinterTarget).
 void draw_stereogram_page(StereoState& state, DrawingSurface& printer);
 
+// The heading lines of the stereogram page, as draw_stereogram_page prints them above the
+// primitive circle.
+void draw_stereogram_heading(const StereoState& state, DrawingSurface& printer);
+
 }  // namespace wulff

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "qt/export/page_fit.h"
 #include "qt/export/page_painting.h"
 
 namespace wulff {
@@ -12,5 +13,8 @@ struct StereoState;
 // when the page is drawn: the start-up picture (none when it is null), the heading and the net.
 // The state must outlive the drawer.
 PageDrawer net_page_drawer(StereoState& state, QImage start_up_picture);
+
+// What that page puts beside its net: the start-up picture and the heading.
+SurroundingsDrawer net_page_surroundings(QImage start_up_picture);
 
 }  // namespace wulff

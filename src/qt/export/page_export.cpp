@@ -123,6 +123,18 @@ QPageLayout export_page_layout(QPageSize::PageSizeId paper) {
   return QPageLayout(QPageSize(paper), QPageLayout::Portrait, margins, QPageLayout::Point);
 }
 
+int page_resolution(ExportFormat format, int png_dpi) {
+  switch (format) {
+    case ExportFormat::pdf:
+      return kPdfDpi;
+    case ExportFormat::svg:
+      return kSvgDpi;
+    case ExportFormat::png:
+      return png_dpi;
+  }
+  return png_dpi;
+}
+
 // From the paper's size in millimetres: Qt's pixel rectangles start from whole points, which
 // would cut a millimetre off an A4 sheet at 254 dpi.
 QSize page_image_size(const QPageLayout& layout, int dpi) {

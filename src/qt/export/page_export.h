@@ -28,6 +28,9 @@ QString export_extension(ExportFormat format);
 // An upright sheet of the given paper with the margins of the printed page.
 QPageLayout export_page_layout(QPageSize::PageSizeId paper);
 
+// The resolution in dpi a page in the format is drawn at: PNG's is its own dpi.
+int page_resolution(ExportFormat format, int png_dpi);
+
 // The page image's size in pixels at dpi; the highest dpi whose image stays within
 // kMaxImageSide on both sides.
 QSize page_image_size(const QPageLayout& layout, int dpi);

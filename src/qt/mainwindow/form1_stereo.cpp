@@ -57,7 +57,15 @@ Form1Stereo::Form1Stereo(const QString& working_folder, QWidget* parent)
         return dialog.exec() == QDialog::Accepted;
       }),
       message_box_(
-          [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); }) {
+          [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); }),
+      // No unless the user chooses otherwise: Return and Escape both keep the page back.
+      question_box_([this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), text,
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+      }) {
   install_font_substitutions();
   setWindowTitle(program_title());
   setWindowIcon(QIcon(QStringLiteral(":/wulffnet/モフル.ico")));

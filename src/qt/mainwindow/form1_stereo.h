@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 
+#include "qt/export/page_fit.h"
 #include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo_controls.h"
 #include "qt/mainwindow/form1_stereo_style_spinners.h"
 
+class QPageLayout;
 class QPlainTextEdit;
 class QPrintPreviewDialog;
 class QPrinter;
@@ -43,6 +45,8 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   using PrintDialogStep = std::function<bool(QPrinter&)>;
   // Shows a short message to the user.
   using MessageStep = std::function<void(const QString&)>;
+  // Asks the user a yes-or-no question; true for yes.
+  using QuestionStep = std::function<bool(const QString&)>;
   // Shows the print preview of the net page.
   using PreviewStep = std::function<void(QPrintPreviewDialog&)>;
   // Lets the user choose the file an export goes to, starting from the suggested path; an empty
@@ -64,6 +68,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
 
   void set_print_dialog(PrintDialogStep step) { print_dialog_ = std::move(step); }
   void set_message_box(MessageStep step) { message_box_ = std::move(step); }
+  void set_question_box(QuestionStep step) { question_box_ = std::move(step); }
   void set_preview_dialog(PreviewStep step) { preview_dialog_ = std::move(step); }
   void set_save_file_dialog(SaveFileStep step) { save_file_dialog_ = std::move(step); }
   void set_resolution_dialog(ResolutionStep step) { resolution_dialog_ = std::move(step); }
@@ -142,15 +147,23 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Printing.
   void ウルフネット印刷_Click();
   void 印刷_Click();
-  // The page drawer is made on the GUI thread once the dialog is accepted. Returns the printer
-  // when the page was printed, null otherwise.
-  std::shared_ptr<const QPrinter> run_print_job(const std::function<PageDrawer()>& page_now);
+  // The page drawer is made on the GUI thread once the dialog is accepted; a page with a net
+  // names what it puts beside the net, to check that the net fits the chosen paper. Returns the
+  // printer when the page was printed, null otherwise.
+  std::shared_ptr<const QPrinter> run_print_job(const std::function<PageDrawer()>& page_now,
+                                                const SurroundingsDrawer& net_surroundings = {});
   std::shared_ptr<QPrinter> wait_for_printer(const QString& pdf_path, const QString& job);
   // A drawer of the page as the state is now, which the window may change meanwhile.
   PageDrawer page_of_current_state(std::function<void(StereoState&, DrawingSurface&)> draw) const;
   void note_settings_write(const FileSave& save);
   void report_failed_settings_write(const FileSave& save);
   void report_unreadable_settings(const FileSave& copy);
+
+  // The fit check: whether a page goes ahead when its net runs off the paper or into what the
+  // page puts beside it. The page is drawn from the state as it is now.
+  bool goes_ahead(const std::vector<FitProblem>& problems, const QString& question);
+  bool net_page_goes_ahead(const QPageLayout& layout, int dpi_x, int dpi_y,
+                           const QString& question);
 
   // Preview and export.
   void wire_net_print_menu();
@@ -167,6 +180,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   WindowDrawingLayer* window_layer_ = nullptr;
   PrintDialogStep print_dialog_;
   MessageStep message_box_;
+  QuestionStep question_box_;
   QString reported_settings_write_;       // the failed write last reported, until a write succeeds
   QString reported_unreadable_settings_;  // until a load finds no unreadable file
   bool reported_unreadable_calibration_ = false;  // until a load finds none

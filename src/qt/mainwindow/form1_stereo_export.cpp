@@ -81,10 +81,16 @@ void Form1Stereo::wire_net_print_menu() {
 }
 
 // The paper and margins of the printer the print dialog would open on; the dialog prints from
-// there as well, and every page it draws reloads the settings as the print does.
+// there as well, and every page it draws reloads the settings as the print does. The net is
+// checked against that paper first.
 void Form1Stereo::印刷プレビュー_Click() {
   const std::shared_ptr<QPrinter> printer = wait_for_printer({}, QStringLiteral("印刷プレビュー"));
   if (!printer) return;
+  reload_printer_settings();
+  if (!net_page_goes_ahead(printer->pageLayout(), printer->logicalDpiX(), printer->logicalDpiY(),
+                           QStringLiteral("このままプレビューを表示しますか？"))) {
+    return;
+  }
   QPrintPreviewDialog dialog(printer.get(), this);
   dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
@@ -111,6 +117,12 @@ void Form1Stereo::export_net_page(ExportFormat format) {
         resolution_dialog_(kDefaultPngDpi, max_page_image_dpi(layout));
     if (!chosen) return;
     dpi = *chosen;
+  }
+  reload_printer_settings();
+  const int page_dpi = page_resolution(format, dpi);
+  if (!net_page_goes_ahead(layout, page_dpi, page_dpi,
+                           QStringLiteral("このまま書き出しますか？"))) {
+    return;
   }
   const FileSave save = export_page(path, format, layout, dpi,
                                     [this](DrawingSurface& page) { print_net_page(page); });

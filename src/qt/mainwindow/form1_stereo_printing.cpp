@@ -5,9 +5,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <utility>
 
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "core/printing/net_fit.h"
 #include "core/printing/printer_settings.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"
@@ -200,7 +202,8 @@ PageDrawer Form1Stereo::net_page_for_print() {
 }
 
 void Form1Stereo::ウルフネット印刷_Click() {
-  run_print_job([this] { return net_page_for_print(); });
+  run_print_job([this] { return net_page_for_print(); },
+                net_page_surroundings(PictureStereo->background()));
 }
 
 // The printer of the print dialog, on the queue last printed on or else the default, once the
@@ -222,15 +225,24 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
 
 // One print job: the dialog, then the page on the chosen printer. Without any printer the
 // dialog offers a PDF file in the working folder; a page printed on a queue makes it the one the
-// next dialog opens on. The page is taken from the state once the
-// dialog is accepted and handed to the print system's thread, which may wait long on a print
-// server; the user can stop waiting. A failure is reported naming the printer or the file.
+// next dialog opens on. The page is taken from the state once the dialog is accepted; a net that
+// does not fit the chosen paper is told and printed only when the user says so, asked here on the
+// GUI thread from the state the page was just taken from. The page is then handed to the print
+// system's thread, which may wait long on a print server; the user can stop waiting. A failure is
+// reported naming the printer or the file.
 std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(
-    const std::function<PageDrawer()>& page_now) {
+    const std::function<PageDrawer()>& page_now, const SurroundingsDrawer& net_surroundings) {
   const std::shared_ptr<QPrinter> printer = wait_for_printer(
       working_folder_.filePath(QStringLiteral("ウルフネット.pdf")), QStringLiteral("印刷"));
   if (!printer || !print_dialog_(*printer)) return nullptr;
-  const QFuture<PrintResult> job = print_page_in_turn(printer, page_now());
+  PageDrawer page = page_now();
+  if (net_surroundings &&
+      !goes_ahead(page_fit_problems(*state_, net_surroundings, printer->pageLayout(),
+                                    printer->logicalDpiX(), printer->logicalDpiY()),
+                  QStringLiteral("このまま印刷しますか？"))) {
+    return nullptr;
+  }
+  const QFuture<PrintResult> job = print_page_in_turn(printer, std::move(page));
   if (!wait_for_answer(this, kPrintTitle, QStringLiteral("ページを印刷システムに送っています…"),
                        QFuture<void>(job))) {
     message_box_(

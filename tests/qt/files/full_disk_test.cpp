@@ -188,6 +188,8 @@ TEST_P(FullFolder, APrintToAPdfFileIsToldAndKeepsTheOlderFile) {
     QStringList messages;
     Form1Stereo form(folder.path());
     form.set_message_box([&](const QString& text) { messages.push_back(text); });
+    // The calibration's centre puts the net off the paper; the print goes ahead all the same.
+    form.set_question_box([](const QString&) { return true; });
     form.set_print_dialog([&](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);

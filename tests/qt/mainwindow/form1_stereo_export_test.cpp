@@ -151,6 +151,39 @@ TEST_F(Form1StereoExportTest, ExportOntoAFifoIsReportedAndLeavesTheFifo) {
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
+// The preview and the exports check the net against their paper before anything is shown or
+// written; the default net fits the exports' A4.
+TEST_F(Form1StereoExportTest, PreviewAndExportsAskAboutANetOffThePaper) {
+  show_main_window();
+  chosen_path = path("fits.svg");
+  form.SVG書き出し->trigger();
+  EXPECT_EQ(questions, QStringList());
+  EXPECT_TRUE(read_file("fits.svg").startsWith("<?xml"));
+
+  write_file("prset.dat", kSavedSettings);  // 3 cm off the left of any paper
+  const QString off_the_left =
+      QStringLiteral("ネットが用紙の印刷できる範囲から左に 30.0 mm はみ出します。\n");
+  int previews = 0;
+  form.set_preview_dialog([&](QPrintPreviewDialog&) { ++previews; });
+  answer = false;
+  form.印刷プレビュー->trigger();
+  chosen_path = path("net.png");
+  chosen_dpi = 40;
+  form.PNG書き出し->trigger();
+  ASSERT_EQ(questions.size(), 2);
+  EXPECT_TRUE(questions[0].startsWith(off_the_left)) << questions[0].toStdString();
+  EXPECT_TRUE(questions[0].endsWith(QStringLiteral("\n\nこのままプレビューを表示しますか？")));
+  EXPECT_TRUE(questions[1].startsWith(off_the_left)) << questions[1].toStdString();
+  EXPECT_TRUE(questions[1].endsWith(QStringLiteral("\n\nこのまま書き出しますか？")));
+  EXPECT_EQ(previews, 0);
+  EXPECT_FALSE(QFile::exists(path("net.png")));
+
+  answer = true;
+  form.PNG書き出し->trigger();
+  EXPECT_TRUE(read_file("net.png").startsWith("\x89PNG"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDialog) {
   show_main_window();
   write_file("prset.dat", kSavedSettings);

@@ -21,12 +21,17 @@ QT_END_NAMESPACE
 
 namespace wulff {
 
-// A window working in a folder of its own, with its messages collected instead of shown and a
-// print dialog that must not be reached unless a test sets one.
+// A window working in a folder of its own, with its messages collected instead of shown, its
+// questions collected and answered with `answer`, and a print dialog that must not be reached
+// unless a test sets one.
 class Form1StereoTest : public testing::Test {
  protected:
   Form1StereoTest() : form(dir.path()) {
     form.set_message_box([this](const QString& text) { messages.push_back(text); });
+    form.set_question_box([this](const QString& text) {
+      questions.push_back(text);
+      return answer;
+    });
     form.set_print_dialog([](QPrinter&) {
       ADD_FAILURE() << "print dialog reached";
       return false;
@@ -57,6 +62,8 @@ class Form1StereoTest : public testing::Test {
   QTemporaryDir dir;
   Form1Stereo form;
   QStringList messages;
+  QStringList questions;
+  bool answer = true;
 };
 
 }  // namespace wulff

@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 #include <optional>
@@ -395,6 +399,59 @@ TEST_F(Form1StereoTest, PrinterThatCannotStartIsReported) {
   EXPECT_TRUE(messages[0].contains(path("no/such/folder/net.pdf"))) << "names the file";
   EXPECT_EQ(state().OutDev, OutDevice::ds);
   EXPECT_EQ(state().Printer, nullptr);
+}
+
+// The print dialog's choice: a PDF file on A4 in the orientation, with the usual margins.
+Form1Stereo::PrintDialogStep pdf_on_a4(const QString& pdf, QPageLayout::Orientation orientation) {
+  return [pdf, orientation](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    return true;
+  };
+}
+
+// The net is checked against the paper chosen in the dialog; a page that does not fit is printed
+// only when the user says so.
+TEST_F(Form1StereoTest, NetOffTheChosenPaperIsAskedAboutAndPrintedOnlyOnYes) {
+  show_main_window();
+  form.set_print_dialog(pdf_on_a4(path("upright.pdf"), QPageLayout::Portrait));
+  form.ウルフネット印刷->click();
+  EXPECT_EQ(questions, QStringList()) << "the default net fits upright A4";
+  EXPECT_TRUE(read_file("upright.pdf").startsWith("%PDF-"));
+
+  // A 20 cm net 12.7 cm down on the 20.3 cm of a sideways sheet's printable height.
+  const QString off_the_bottom = QStringLiteral(
+      "ネットが用紙の印刷できる範囲から下に 21.1 mm はみ出します。\n\nこのまま印刷しますか？");
+  form.set_print_dialog(pdf_on_a4(path("sideways.pdf"), QPageLayout::Landscape));
+  answer = false;
+  form.ウルフネット印刷->click();
+  form.印刷->click();
+  EXPECT_EQ(questions, QStringList({off_the_bottom, off_the_bottom})) << "net and stereogram";
+  EXPECT_FALSE(QFile::exists(path("sideways.pdf")));
+  answer = true;
+  form.ウルフネット印刷->click();
+  EXPECT_EQ(questions.size(), 3);
+  EXPECT_TRUE(read_file("sideways.pdf").startsWith("%PDF-"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+// A centre moved up in prset.dat brings the net's top into the heading, which is told on its own.
+TEST_F(Form1StereoTest, NetMovedUpIntoTheHeadingIsAskedAbout) {
+  show_main_window();
+  write_file("prset.dat", "15000 5700 6600\r\n");
+  form.set_print_dialog(pdf_on_a4(path("net.pdf"), QPageLayout::Portrait));
+  answer = false;
+  form.ウルフネット印刷->click();
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^ネットが見出しと [1-9]\\.[0-9] mm 重なります。\n\n"
+                                        "このまま印刷しますか？$"))
+          .match(questions[0])
+          .hasMatch())
+      << questions[0].toStdString();
+  EXPECT_FALSE(QFile::exists(path("net.pdf")));
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ TEST_P(CupsNetPrintTest, NetPrintsAtItsDiameterAndCentreThroughTheQueue) {
   form.Timer1_Timer();  // the main layout, with the start-up picture that goes on the page
   QStringList messages;
   form.set_message_box([&](const QString& text) { messages.push_back(text); });
+  // Within the printer's margins this net runs a little off A4's printable area; it prints all the
+  // same.
+  form.set_question_box([](const QString&) { return true; });
   QRectF printable_mm, paper_mm;
   // What the print dialog leaves behind when the user picks the queue and the paper.
   form.set_print_dialog([&](QPrinter& printer) {

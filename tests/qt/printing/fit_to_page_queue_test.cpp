@@ -112,6 +112,9 @@ TEST_P(FitToPageQueueTest, PrintsTheNetAtItsSizeWithTheDialogsOptions) {
   form.show();
   QStringList messages;
   form.set_message_box([&](const QString& text) { messages.push_back(text); });
+  // The queue's margins leave the 20 cm net a little off the printable area; it prints all the
+  // same.
+  form.set_question_box([](const QString&) { return true; });
   form.set_print_dialog([&](QPrinter& printer) {
     printer.setPrinterName(QString::fromLatin1(fit.queue));
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -1,0 +1,119 @@
+#include "core/printing/net_fit.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "core/base/page_scale.h"
+#include "core/base/stereo_state.h"
+#include "core/printing/calibration_page.h"
+#include "core/stereogram/coordinate_mapping.h"
+
+namespace wulff {
+namespace {
+
+constexpr double kPrimitiveRadius = 100;  // stereogram units
+
+// Kept in tenths of a millimetre, as told; nothing when it would read 0.0.
+std::optional<double> told_millimetres(double twips) {
+  const double tenths = std::round(twips / kTwipsPerMillimetre * 10);
+  if (tenths <= 0) return std::nullopt;
+  return tenths / 10;
+}
+
+// Half the chord of a unit circle at the given distance from its centre; 0 outside it.
+double half_chord(double distance) {
+  return std::abs(distance) < 1 ? std::sqrt(1 - distance * distance) : 0;
+}
+
+// How far the net reaches into the rectangle: the least it would have to move along an axis to
+// clear it, 0 when they are apart. The net's chord through the point of the rectangle nearest its
+// centre is its widest across the rectangle, so it alone decides each direction.
+double reach_into(const NetOnSheet& net, const SheetRect& rect) {
+  const double nearest_x = std::clamp(net.centre_x, rect.left, rect.right);
+  const double nearest_y = std::clamp(net.centre_y, rect.top, rect.bottom);
+  const double half_height = net.radius_y * half_chord((nearest_x - net.centre_x) / net.radius_x);
+  const double half_width = net.radius_x * half_chord((nearest_y - net.centre_y) / net.radius_y);
+  const double downwards = rect.bottom - (net.centre_y - half_height);
+  const double upwards = net.centre_y + half_height - rect.top;
+  const double rightwards = rect.right - (net.centre_x - half_width);
+  const double leftwards = net.centre_x + half_width - rect.left;
+  return std::max(0.0, std::min({downwards, upwards, rightwards, leftwards}));
+}
+
+const char* side_name(SheetSide side) {
+  switch (side) {
+    case SheetSide::top:
+      return "上";
+    case SheetSide::bottom:
+      return "下";
+    case SheetSide::left:
+      return "左";
+    case SheetSide::right:
+      return "右";
+  }
+  return "";
+}
+
+const char* part_name(PagePart part) {
+  switch (part) {
+    case PagePart::heading:
+      return "見出し";
+    case PagePart::picture:
+      return "ページ左上の絵";
+  }
+  return "";
+}
+
+}  // namespace
+
+NetOnSheet net_on_sheet(const StereoState& state) {
+  const PageScale scale = state.printer_correction.value_or(PageScale{});
+  const double radius = printer_scale(state) * state.MapD * kPrimitiveRadius;
+  return {.centre_x = state.pr_cnt_x * scale.x,
+          .centre_y = state.pr_cnt_y * scale.y,
+          .radius_x = radius * scale.x,
+          .radius_y = radius * scale.y};
+}
+
+std::vector<FitProblem> net_fit_problems(const NetOnSheet& net, const SheetRect& printable,
+                                         const std::vector<TakenArea>& taken) {
+  std::vector<FitProblem> problems;
+  const std::array<std::pair<SheetSide, double>, 4> overruns{{
+      {SheetSide::top, printable.top - (net.centre_y - net.radius_y)},
+      {SheetSide::bottom, net.centre_y + net.radius_y - printable.bottom},
+      {SheetSide::left, printable.left - (net.centre_x - net.radius_x)},
+      {SheetSide::right, net.centre_x + net.radius_x - printable.right},
+  }};
+  for (const auto& [side, twips] : overruns) {
+    if (const std::optional<double> mm = told_millimetres(twips)) problems.push_back({side, *mm});
+  }
+  for (const PagePart part : {PagePart::heading, PagePart::picture}) {
+    double deepest = 0;
+    for (const TakenArea& area : taken) {
+      if (area.part == part) deepest = std::max(deepest, reach_into(net, area.rect));
+    }
+    if (const std::optional<double> mm = told_millimetres(deepest)) problems.push_back({part, *mm});
+  }
+  return problems;
+}
+
+std::string millimetre_text(double millimetres) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.1f", millimetres);
+  return text.data();
+}
+
+std::string fit_problem_message(const FitProblem& problem) {
+  const std::string amount = millimetre_text(problem.millimetres);
+  if (const auto* part = std::get_if<PagePart>(&problem.where)) {
+    return std::string("ネットが") + part_name(*part) + "と " + amount + " mm 重なります。";
+  }
+  return std::string("ネットが用紙の印刷できる範囲から") +
+         side_name(std::get<SheetSide>(problem.where)) + "に " + amount + " mm はみ出します。";
+}
+
+}  // namespace wulff

@@ -1,0 +1,117 @@
+#include "core/printing/net_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/base/stereo_state.h"
+#include "core/printing/calibration_page.h"
+
+namespace wulff {
+
+// Failures name the problems as the window tells them.
+void PrintTo(const FitProblem& problem, std::ostream* os) { *os << fit_problem_message(problem); }
+
+namespace {
+
+constexpr double mm(double millimetres) { return millimetres * kTwipsPerMillimetre; }
+
+constexpr SheetRect kPrintable{.left = 0, .top = 0, .right = 11500, .bottom = 16000};
+// The picture and the heading as the net page puts them.
+constexpr SheetRect kPicture{.left = 250, .top = 400, .right = 730, .bottom = 880};
+constexpr SheetRect kHeading{.left = 1200, .top = 840, .right = 5100, .bottom = 1120};
+
+NetOnSheet circle(double x, double y, double r) { return {x, y, r, r}; }
+
+struct FitCase {
+  const char* name;
+  NetOnSheet net;
+  std::vector<TakenArea> taken;
+  std::vector<FitProblem> expected;
+};
+
+TEST(NetFit, FindsEachSideRunOffAndEachPartReachedInto) {
+  using enum SheetSide;
+  using enum PagePart;
+  const FitCase cases[] = {
+      {"fits, touching the left edge",
+       circle(5700, 7000, 5700),
+       {{heading, kHeading}, {picture, kPicture}},
+       {}},
+      {"off at the bottom", circle(5500, 16000 - 5000 + mm(12.3), 5000), {}, {{bottom, 12.3}}},
+      {"off on every side, top first",
+       circle(5750, 8000, 9000),
+       {},
+       {{top, 17.6}, {bottom, 17.6}, {left, 57.3}, {right, 57.3}}},
+      {"calibrated: each axis its own radius",
+       {5750, 8000, 5800, 7000},
+       {},
+       {{left, 0.9}, {right, 0.9}}},
+      {"under a twentieth of a millimetre shows as nothing",
+       circle(5000 - mm(0.04), 7000, 5000),
+       {},
+       {}},
+      {"a twentieth of a millimetre shows as 0.1",
+       circle(5000 - mm(0.06), 7000, 5000),
+       {},
+       {{left, 0.1}}},
+      {"into the heading from below",
+       circle(3000, 1120 - mm(3.2) + 2500, 2500),
+       {{heading, kHeading}},
+       {{heading, 3.2}}},
+      // The net's top lies beyond the heading's end, so it reaches in only at that end.
+      {"into the heading's end", circle(5700, 6500, 5700), {{heading, kHeading}}, {{heading, 5.1}}},
+      {"sideways into the picture",
+       circle(730 + 300 - mm(2), 640, 300),
+       {{picture, kPicture}},
+       {{picture, 2.0}}},
+      // The boxes around them overlap, the circle and the corner do not.
+      {"beside a corner", circle(730 + 300, 880 + 300, 400), {{picture, kPicture}}, {}},
+      {"the deepest heading line counts, parts after sides",
+       circle(3000, 1120 - mm(1) + 2500, 2500),
+       {{heading, {1000, 0, 4000, 560}}, {heading, {1000, 560, 4000, 1120}}, {picture, kPicture}},
+       {{heading, 1.0}}},
+      {"several at once",
+       circle(5700, 5000, 5700),
+       {{heading, kHeading}, {picture, kPicture}},
+       {{top, 12.3}, {heading, 31.5}}},
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(net_fit_problems(c.net, kPrintable, c.taken), c.expected);
+  }
+}
+
+TEST(NetFit, TellsEachProblemInOneSentence) {
+  const std::pair<FitProblem, std::string> cases[] = {
+      {{SheetSide::bottom, 12.3}, "ネットが用紙の印刷できる範囲から下に 12.3 mm はみ出します。"},
+      {{SheetSide::top, 0.1}, "ネットが用紙の印刷できる範囲から上に 0.1 mm はみ出します。"},
+      {{SheetSide::left, 20}, "ネットが用紙の印刷できる範囲から左に 20.0 mm はみ出します。"},
+      {{SheetSide::right, 5.5}, "ネットが用紙の印刷できる範囲から右に 5.5 mm はみ出します。"},
+      {{PagePart::heading, 3.2}, "ネットが見出しと 3.2 mm 重なります。"},
+      {{PagePart::picture, 1.5}, "ネットがページ左上の絵と 1.5 mm 重なります。"},
+  };
+  for (const auto& [problem, message] : cases) EXPECT_EQ(fit_problem_message(problem), message);
+}
+
+TEST(NetFit, PutsTheNetWhereTheCalibrationPrintsIt) {
+  StereoState state;
+  const NetOnSheet plain = net_on_sheet(state);
+  EXPECT_EQ(plain.centre_x, 5700);
+  EXPECT_EQ(plain.centre_y, 7000);
+  EXPECT_EQ(plain.radius_x, 5700);
+  EXPECT_EQ(plain.radius_y, 5700);
+
+  state.MapD = 10;
+  state.printer_correction = PageScale{1.02, 0.98};
+  const NetOnSheet calibrated = net_on_sheet(state);
+  EXPECT_DOUBLE_EQ(calibrated.centre_x, 5700 * 1.02);
+  EXPECT_DOUBLE_EQ(calibrated.centre_y, 7000 * 0.98);
+  EXPECT_DOUBLE_EQ(calibrated.radius_x, mm(50) * 1.02) << "a true 10 cm net";
+  EXPECT_DOUBLE_EQ(calibrated.radius_y, mm(50) * 0.98);
+}
+
+}  // namespace
+}  // namespace wulff
