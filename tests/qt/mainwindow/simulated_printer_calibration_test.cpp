@@ -101,6 +101,10 @@ TEST_F(SimulatedPrinterCalibration, OnePageFourMeasurementsAndTheNetIsTrueWhereI
 
   const std::optional<QImage> net_page = print(QStringLiteral("net"), form.ウルフネット印刷);
   ASSERT_TRUE(net_page);
+  // Drawn 208.3 mm across, the net leaves A4's printable width; the fixture says go on.
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_TRUE(questions[0].contains(QStringLiteral("はみ出します"))) << questions[0].toStdString();
+  std::printf("asked: %s\n", qPrintable(questions[0]));
   const std::optional<PrintedCircle> net = find_outer_circle(*net_page, kDpi, kAboveTheNetMm);
   ASSERT_TRUE(net) << "no net on the printed sheet";
   std::printf("net: %.3f mm across at %.3f, %.3f mm\n", net->diameter_mm, net->centre_x_mm,
