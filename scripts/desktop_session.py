@@ -30,6 +30,7 @@ FRAME_CONTROLS = [
     ("Limit_r_HScroll1", 240, 480, 2535, 255),
 ]
 PRINTER_OK = ("プリンターOK", 1440, 2280, 855, 375)
+CALIBRATE_BUTTON = ("印刷の校正ボタン", 120, 2280, 1275, 375)
 
 
 class Desktop:

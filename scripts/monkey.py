@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from desktop_session import (CAPTION, FRAME_CONTROLS, FRAME_LEFT, FRAME_TOP, MAIN_CONTROLS,
+from desktop_session import (CALIBRATE_BUTTON, CAPTION, FRAME_CONTROLS, FRAME_LEFT, FRAME_TOP, MAIN_CONTROLS,
                              PICTURE, PRINT_BUTTON, PRINTER_OK, QUIT_BUTTON, TWIPS_PER_PIXEL,
                              Desktop)
 
@@ -262,12 +262,30 @@ class Monkey:
                                      rng.choice([4, 5]))
             else:
                 self.click(control, rng, left=FRAME_LEFT, top=FRAME_TOP)
+        if rng.random() < 0.3:
+            self.calibrate(rng)
         self.click(PRINTER_OK, rng, left=FRAME_LEFT, top=FRAME_TOP)
         self.printer_frame_shown = False
         time.sleep(0.2)
         self.dismiss_dialogs(rng)
         self.check_prset()
         self.count("settings frame with OK")
+
+    def calibrate(self, rng):
+        """The calibration dialog with random measurements, then Return or Escape."""
+        self.click(CALIBRATE_BUTTON, rng, left=FRAME_LEFT, top=FRAME_TOP)
+        time.sleep(0.3)
+        for _ in range(rng.randint(0, 6)):
+            text = rng.choice(["0", "30", "96.5", "100", "300", "105", "-1", "１０１", "abc", ""])
+            self.desktop.xdotool("key", "ctrl+a")
+            if text:
+                self.desktop.xdotool("type", "--delay", "2", "--", text)
+            self.desktop.xdotool("key", rng.choice(["Tab", "Tab", "ISO_Left_Tab"]))
+        self.desktop.xdotool("key", rng.choice(["Return", "Escape"]))
+        time.sleep(0.2)
+        self.dismiss_dialogs(rng)
+        self.check_prset()
+        self.count("calibration dialog")
 
     def print_net(self, rng):
         if not self.print_button_shown:
