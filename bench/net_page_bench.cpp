@@ -5,6 +5,7 @@
 //   heading and strokes drawn with plain QPainter calls on a QPdfWriter.
 // - A calibrated printer's page (true centimetres, stretched per axis) beside the uncalibrated
 //   page, in the same iterations, at two printer resolutions.
+// - The fit check a print makes before the page, beside the page itself, in the same iterations.
 // - The first print of a process beside the warm ones after it, in a child run of this program
 //   that shows the main window, lets it idle for a second as a user would, and then prints
 //   through the button. Times are processor time of the printing thread.
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -29,6 +32,8 @@
 #include "child_process.h"
 #include "core/base/stereo_state.h"
 #include "core/printing/net_page.h"
+#include "qt/export/net_page_drawer.h"
+#include "qt/export/page_fit.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_system.h"
 #include "qt/render/qt_pen.h"
@@ -196,6 +201,28 @@ BENCHMARK(BM_CalibratedNetPage)
     ->Arg(1200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_FitCheckBesideThePage(benchmark::State& bench) {
+  auto state = std::make_unique<StereoState>();
+  const QImage image = start_up_picture();
+  const QtPicture picture(image);
+  const SurroundingsDrawer surroundings = net_page_surroundings(image);
+  const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+  double page_total = 0, check_total = 0;
+  for (auto _ : bench) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    page_total += cpu_seconds_of([&] { program_page(pdf, *state, picture); });
+    const double seconds = cpu_seconds_of([&] {
+      benchmark::DoNotOptimize(page_fit_problems(*state, surroundings, layout, kPdfDpi, kPdfDpi));
+    });
+    check_total += seconds;
+    bench.SetIterationTime(seconds);
+  }
+  bench.counters["page_ms"] = page_total / bench.iterations() * 1e3;
+  bench.counters["vs_page"] = check_total / page_total;
+}
+BENCHMARK(BM_FitCheckBesideThePage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // In the child: the first click on the print button, then warm ones; reports the first time
 // and the median of the warm ones, in seconds. The offscreen main runs it for kChildFlag.
