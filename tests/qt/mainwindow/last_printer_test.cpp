@@ -1,4 +1,5 @@
-// The print dialog opens on the queue last printed on, on a CUPS server of the test's own.
+// The print dialog opens on the queue the printer was calibrated on, else on the queue last
+// printed on, on a CUPS server of the test's own.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,6 +7,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
 #include "qt/mainwindow/form1_stereo.h"
 #include "support/private_cups_server.h"
@@ -13,74 +16,75 @@
 namespace wulff {
 namespace {
 
-TEST(LastPrinter, TheDialogOpensOnTheQueueLastPrintedOnWhileItIsThere) {
-  PrivateCupsServer cups;
-  ASSERT_EQ(cups.error().toStdString(), "");
-  for (const char* queue : {"default", "other"}) {
-    ASSERT_EQ(cups.add_pdf_queue(queue).toStdString(), "");
+// Queues "default" (the system's default), "other" and "calibrated", and a window with its net
+// drawn whose print dialog notes the queue it opens on, then lets `choose` pick one.
+class LastPrinter : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(cups.error().toStdString(), "");
+    for (const char* queue : {"default", "other", "calibrated"}) {
+      ASSERT_EQ(cups.add_pdf_queue(queue).toStdString(), "");
+    }
+    ASSERT_EQ(cups.run_tool("/usr/sbin/lpadmin", {"-d", "default"}).toStdString(), "");
+    qputenv("CUPS_SERVER", cups.socket_path().toLocal8Bit());
   }
-  ASSERT_EQ(cups.run_tool("/usr/sbin/lpadmin", {"-d", "default"}).toStdString(), "");
-  qputenv("CUPS_SERVER", cups.socket_path().toLocal8Bit());
-  QTemporaryDir working;
+  void TearDown() override { qunsetenv("CUPS_SERVER"); }
 
-  Form1Stereo form(working.path());
+  void open_window() {
+    form = std::make_unique<Form1Stereo>(working.path());
+    form->set_message_box([this](const QString& text) { messages.push_back(text); });
+    form->set_print_dialog([this](QPrinter& printer) {
+      opened_on.push_back(printer.printerName());
+      choose(printer);
+      return true;
+    });
+    form->show();
+    form->Timer1_Timer();
+    form->ウルフネット->click();
+  }
+
+  void remove_queue(const char* queue) {
+    ASSERT_EQ(cups.run_tool("/usr/sbin/lpadmin", {"-x", queue}).toStdString(), "");
+  }
+
+  PrivateCupsServer cups;
+  QTemporaryDir working;
+  std::function<void(QPrinter&)> choose = [](QPrinter&) {};
+  std::unique_ptr<Form1Stereo> form;
   QStringList messages;
-  form.set_message_box([&](const QString& text) { messages.push_back(text); });
   QStringList opened_on;
-  form.set_print_dialog([&](QPrinter& printer) {
-    opened_on.push_back(printer.printerName());
+};
+
+TEST_F(LastPrinter, TheDialogOpensOnTheQueueLastPrintedOnWhileItIsThere) {
+  choose = [this](QPrinter& printer) {
     if (opened_on.size() == 1) printer.setPrinterName("other");  // the user picks another queue
-    return true;
-  });
-  form.show();
-  form.Timer1_Timer();
-  form.ウルフネット->click();
-  form.ウルフネット印刷->click();
-  form.ウルフネット印刷->click();
-  ASSERT_EQ(cups.run_tool("/usr/sbin/lpadmin", {"-x", "other"}).toStdString(), "");
-  form.ウルフネット印刷->click();
+  };
+  open_window();
+  form->ウルフネット印刷->click();
+  form->ウルフネット印刷->click();
+  remove_queue("other");
+  form->ウルフネット印刷->click();
 
   EXPECT_EQ(opened_on.join(u' ').toStdString(), "default other default");
   EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
-  qunsetenv("CUPS_SERVER");
 }
 
 // The calibration holds on the queue it was measured on, so the dialog opens there first, then on
 // the queue last printed on once that one is gone.
-TEST(LastPrinter, TheDialogOpensOnTheCalibratedQueueFirst) {
-  PrivateCupsServer cups;
-  ASSERT_EQ(cups.error().toStdString(), "");
-  for (const char* queue : {"default", "other", "calibrated"}) {
-    ASSERT_EQ(cups.add_pdf_queue(queue).toStdString(), "");
-  }
-  ASSERT_EQ(cups.run_tool("/usr/sbin/lpadmin", {"-d", "default"}).toStdString(), "");
-  qputenv("CUPS_SERVER", cups.socket_path().toLocal8Bit());
-  QTemporaryDir working;
+TEST_F(LastPrinter, TheDialogOpensOnTheCalibratedQueueFirst) {
   QFile calibration(QDir(working.path()).filePath("prcal.dat"));
   ASSERT_TRUE(calibration.open(QIODevice::WriteOnly));
   calibration.write("scale-x 1.01\nscale-y 1.01\nprinter calibrated\n");
   calibration.close();
-
-  Form1Stereo form(working.path());
-  QStringList messages;
-  form.set_message_box([&](const QString& text) { messages.push_back(text); });
-  QStringList opened_on;
-  form.set_print_dialog([&](QPrinter& printer) {
-    opened_on.push_back(printer.printerName());
-    printer.setPrinterName("other");  // the user prints elsewhere every time
-    return true;
-  });
-  form.show();
-  form.Timer1_Timer();
-  form.ウルフネット->click();
-  form.ウルフネット印刷->click();
-  form.ウルフネット印刷->click();
-  ASSERT_EQ(cups.run_tool("/usr/sbin/lpadmin", {"-x", "calibrated"}).toStdString(), "");
-  form.ウルフネット印刷->click();
+  choose = [](QPrinter& printer) { printer.setPrinterName("other"); };  // every time
+  open_window();
+  form->ウルフネット印刷->click();
+  form->ウルフネット印刷->click();
+  remove_queue("calibrated");
+  form->ウルフネット印刷->click();
 
   EXPECT_EQ(opened_on.join(u' ').toStdString(), "calibrated calibrated other");
   EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
-  qunsetenv("CUPS_SERVER");
 }
 
 }  // namespace
