@@ -10,7 +10,7 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWULFF_FUZZ=ON -DWULFF_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" > /dev/null
 cmake --build "$ROOT/build/fuzz"
-for target in number_reader_fuzzer printer_settings_fuzzer drawing_fuzzer; do
+for target in number_reader_fuzzer printer_settings_fuzzer calibration_file_fuzzer drawing_fuzzer; do
   corpus="$ROOT/build/fuzz/corpus/$target"
   mkdir -p "$corpus"
   "$ROOT/build/fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \

@@ -1,5 +1,6 @@
 #include "core/printing/calibration_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -23,6 +24,15 @@ std::optional<double> correction_of(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   if (!(value >= kLeastCorrection && value <= kMostCorrection)) return std::nullopt;
   return value;
+}
+
+// A print queue's name never holds a control character; one in the file is a damaged line, and a
+// carriage return there would not read back the same.
+bool is_queue_name(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+  });
 }
 
 }  // namespace
@@ -53,6 +63,7 @@ std::optional<StoredCalibration> parse_calibration(std::string_view contents) {
       y = correction_of(value);
       if (!y) return std::nullopt;
     } else if (key == kPrinter) {
+      if (!is_queue_name(value)) return std::nullopt;
       printer = value;
     } else {
       return std::nullopt;

@@ -28,7 +28,7 @@ std::string format_calibration(const StoredCalibration& calibration);
 
 // The calibration a file holds, its lines in any order with LF or CR LF ends; nothing when a
 // scale is missing, is not wholly a number or lies outside the corrections a calibration gives,
-// or a line is not one of the three.
+// the printer's name holds a control character, or a line is not one of the three.
 std::optional<StoredCalibration> parse_calibration(std::string_view contents);
 
 }  // namespace wulff

@@ -42,6 +42,8 @@ TEST(CalibrationFile, TakesOnlyWhatACalibrationGives) {
       {"not a number", "scale-x one\nscale-y 1\n", std::nullopt},
       {"letters after the number", "scale-x 1.02mm\nscale-y 1\n", std::nullopt},
       {"no value", "scale-x\nscale-y 1\n", std::nullopt},
+      {"a control character in the printer's name", "scale-x 1\nscale-y 1\nprinter La\rb\r\n",
+       std::nullopt},
       {"a line of some other file", "scale-x 1\nscale-y 1\n 15000  5700  7000\n", std::nullopt},
   };
   for (const ParseCase& c : cases) EXPECT_EQ(parse_calibration(c.contents), c.expected) << c.name;
