@@ -14,10 +14,12 @@
 
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "qt/export/net_page_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_job.h"
+#include "qt/widgets/picture_box.h"
 
 namespace wulff {
 namespace {
@@ -124,8 +126,9 @@ void Form1Stereo::export_net_page(ExportFormat format) {
                            QStringLiteral("このまま書き出しますか？"))) {
     return;
   }
-  const FileSave save = export_page(path, format, layout, dpi,
-                                    [this](DrawingSurface& page) { print_net_page(page); });
+  // The settings were read for the check just now; the page is drawn with them.
+  const FileSave save =
+      export_page(path, format, layout, dpi, net_page_drawer(*state_, PictureStereo->background()));
   if (!save.saved) {
     message_box_(export_failure_message(save));
   }
