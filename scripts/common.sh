@@ -2,8 +2,10 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-cjk
   qt6-translations-l10n librsvg2-bin libcups2-dev)
 # The whole program driven as a user does: an X server, a window manager, input by xdotool and a
-# ping through python3-xlib (the monkey and the window tests).
-DESKTOP_PACKAGES=(xvfb icewm xdotool python3 python3-xlib)
+# ping through python3-xlib (the monkey and the window tests); a session bus with the
+# accessibility bus and pyatspi (the screen reader's view).
+DESKTOP_PACKAGES=(xvfb icewm xdotool python3 python3-xlib
+  dbus-daemon at-spi2-core python3-pyatspi)
 # fonts-dejavu-core: the fonts of the tests' fontconfig set-up in which none covers Japanese.
 TEST_PACKAGES=(libgtest-dev libgmock-dev fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils appstream file man-db

@@ -96,12 +96,14 @@ void Form1Stereo::wire_controls() {
   }
   wire_keyboard();
   add_hints();
+  name_controls();
 }
 
 void Form1Stereo::ウルフネット_Click() {
   wulff_net_command(*state_);
   ウルフネット印刷->show();
   PictureStereo->update();
+  describe_picture(true);
 }
 
 // Enter commits the diameter and index boxes; it is consumed so that no line break reaches the

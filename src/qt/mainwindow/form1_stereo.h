@@ -111,6 +111,9 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void wire_engine_controls();
   void wire_keyboard();
   void add_hints();
+  void name_controls();
+  // Tells screen readers what the picture shows now.
+  void describe_picture(bool net_drawn);
   void show_printer_settings_hints();
 
   // Start-up.

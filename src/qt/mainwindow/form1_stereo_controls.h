@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt/widgets/spinner.h"
+
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -25,20 +27,20 @@ struct Form1StereoControls {
   QGroupBox* ウルフネット制御 = nullptr;
   QPushButton* ウルフOK = nullptr;
   QLineEdit* 細線タイプ = nullptr;
-  QScrollBar* VScroll11 = nullptr;
+  Spinner* VScroll11 = nullptr;
   QLineEdit* 太線タイプ = nullptr;
-  QScrollBar* VScroll10 = nullptr;
+  Spinner* VScroll10 = nullptr;
   QLineEdit* 細線太さ = nullptr;
-  QScrollBar* VScroll9 = nullptr;
+  Spinner* VScroll9 = nullptr;
   QLineEdit* 太線太さ = nullptr;
-  QScrollBar* VScroll8 = nullptr;
+  Spinner* VScroll8 = nullptr;
   QLineEdit* 細線色 = nullptr;
-  QScrollBar* VScroll7 = nullptr;
+  Spinner* VScroll7 = nullptr;
   QLineEdit* 太線色 = nullptr;
-  QScrollBar* VScroll6 = nullptr;
-  QScrollBar* VScroll5 = nullptr;
+  Spinner* VScroll6 = nullptr;
+  Spinner* VScroll5 = nullptr;
   QLineEdit* 細線間隔 = nullptr;
-  QScrollBar* VScroll4 = nullptr;
+  Spinner* VScroll4 = nullptr;
   QLineEdit* 太線間隔 = nullptr;
   QLabel* Label7 = nullptr;
   QLabel* Label6 = nullptr;
@@ -65,9 +67,9 @@ struct Form1StereoControls {
   QPushButton* 右回転 = nullptr;
   QPushButton* 左回転 = nullptr;
   QPushButton* Command2 = nullptr;
-  QScrollBar* VScroll3 = nullptr;
-  QScrollBar* VScroll2 = nullptr;
-  QScrollBar* VScroll1 = nullptr;
+  Spinner* VScroll3 = nullptr;
+  Spinner* VScroll2 = nullptr;
+  Spinner* VScroll1 = nullptr;
   QPushButton* Command1 = nullptr;
   QPlainTextEdit* Map径 = nullptr;
   QPlainTextEdit* l = nullptr;

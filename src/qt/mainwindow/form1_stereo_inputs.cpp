@@ -23,8 +23,12 @@ void Form1Stereo::Map径_Enter() {
 }
 
 // Greyed in the box while it is empty, as it is at start, where the box's own text stays empty.
+// Screen readers are not told a placeholder, so its description begins with it.
 void Form1Stereo::show_diameter_in_effect() {
-  Map径->setPlaceholderText(QString::fromStdString(plain_decimal_text(state_->MapD)));
+  const QString diameter = QString::fromStdString(plain_decimal_text(state_->MapD));
+  Map径->setPlaceholderText(diameter);
+  Map径->setAccessibleDescription(QStringLiteral("いまの直径 %1 cm。\n").arg(diameter) +
+                                  Map径->toolTip());
 }
 
 std::array<NetStyleSpinner, 8> Form1Stereo::net_style_spinners() const {

@@ -2,6 +2,7 @@
 // shortcuts.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -49,9 +50,9 @@ void Form1Stereo::wire_keyboard() {
 
   // Scroll bars take no focus by default; with it, the arrow keys step a spinner as its arrow
   // buttons do (Up is the upper arrow) and move a settings bar by its line step.
-  for (QScrollBar* bar :
-       {VScroll6, VScroll4, VScroll8, VScroll10, VScroll7, VScroll5, VScroll9, VScroll11, VScroll1,
-        VScroll2, VScroll3, Limit_r_HScroll1, pr_cnt_xHScroll1, pr_cnt_yVScroll12}) {
+  for (QScrollBar* bar : std::initializer_list<QScrollBar*>{
+           VScroll6, VScroll4, VScroll8, VScroll10, VScroll7, VScroll5, VScroll9, VScroll11,
+           VScroll1, VScroll2, VScroll3, Limit_r_HScroll1, pr_cnt_xHScroll1, pr_cnt_yVScroll12}) {
     bar->setFocusPolicy(Qt::StrongFocus);
   }
   auto* left_and_right = new LeftAndRightFollowTheThumb(this);
@@ -81,6 +82,15 @@ void Form1Stereo::wire_keyboard() {
   add_shortcut(ウルフネット印刷, QKeySequence(Qt::CTRL | Qt::Key_P),
                [this] { ウルフネット印刷->click(); });
   add_shortcut(Command1, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Command1->click(); });
+  // Shift+F10 opens the focused control's context menu, as the Menu key does.
+  auto* context_menu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  connect(context_menu, &QShortcut::activated, this, [this] {
+    QWidget* focused = focusWidget();
+    if (!focused) return;
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, focused->rect().center(),
+                            focused->mapToGlobal(focused->rect().center()));
+    QCoreApplication::sendEvent(focused, &event);
+  });
   // Escape closes the settings frame unsaved: the values moved stay in the state, as any scroll
   // bar change does, and only OK writes the file.
   add_shortcut(プリンター設定, QKeySequence(Qt::Key_Escape), [this] { プリンター設定->hide(); });

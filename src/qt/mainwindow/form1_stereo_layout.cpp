@@ -16,6 +16,7 @@
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/render/twips.h"
 #include "qt/widgets/caption_button.h"
+#include "qt/widgets/display_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/spinner.h"
 #include "qt/widgets/typed_paste_text_edit.h"
@@ -48,7 +49,7 @@ QLabel* label(QWidget* parent, const QString& caption) {
 }
 
 QLineEdit* text_box(QWidget* parent, const QString& text) {
-  auto* box = new QLineEdit(text, parent);
+  auto* box = new DisplayBox(text, parent);
   box->setTextMargins(0, 0, 0, 0);
   return box;
 }
@@ -136,20 +137,20 @@ void Form1Stereo::build_net_style_frame() {
       place(frame(this, QStringLiteral("ウルフネット制御")), 0, 0, 10095, 975);
   ウルフOK = place(button(f, QStringLiteral("OK")), 4800, 720, 855, 255);
   細線タイプ = place(text_box(f, QStringLiteral("実線")), 8760, 240, 975, 270);
-  VScroll11 = place(make_spinner(f), 9720, 240, 255, 375);
+  VScroll11 = place(new Spinner(f), 9720, 240, 255, 375);
   太線タイプ = place(text_box(f, QStringLiteral("実線")), 3720, 240, 975, 270);
-  VScroll10 = place(make_spinner(f), 4680, 240, 255, 375);
+  VScroll10 = place(new Spinner(f), 4680, 240, 255, 375);
   細線太さ = place(text_box(f, QStringLiteral("1")), 8040, 240, 495, 375);
-  VScroll9 = place(make_spinner(f), 8520, 240, 255, 375);
+  VScroll9 = place(new Spinner(f), 8520, 240, 255, 375);
   太線太さ = place(text_box(f, QStringLiteral("3")), 3120, 240, 375, 270);
-  VScroll8 = place(make_spinner(f), 3480, 240, 255, 375);
+  VScroll8 = place(new Spinner(f), 3480, 240, 255, 375);
   細線色 = place(text_box(f, QStringLiteral("明るい緑")), 5520, 240, 975, 270);
-  VScroll7 = place(make_spinner(f), 6480, 240, 255, 375);
+  VScroll7 = place(new Spinner(f), 6480, 240, 255, 375);
   太線色 = place(text_box(f, QStringLiteral("黒")), 600, 240, 855, 270);
-  VScroll6 = place(make_spinner(f), 1440, 240, 255, 375);
-  VScroll5 = place(make_spinner(f), 7440, 240, 255, 375);
+  VScroll6 = place(new Spinner(f), 1440, 240, 255, 375);
+  VScroll5 = place(new Spinner(f), 7440, 240, 255, 375);
   細線間隔 = place(text_box(f, QString()), 7080, 240, 375, 270);
-  VScroll4 = place(make_spinner(f), 2520, 240, 255, 375);
+  VScroll4 = place(new Spinner(f), 2520, 240, 255, 375);
   太線間隔 = place(text_box(f, QString()), 2160, 240, 375, 270);
   Label7 = place(label(f, QStringLiteral("間隔")), 1800, 240, 375, 255);
   Label6 = place(label(f, QStringLiteral("間隔")), 6720, 240, 375, 255);
@@ -174,9 +175,9 @@ void Form1Stereo::build_engine_controls() {
   右回転 = place(button(this, QStringLiteral("→")), 9720, 5400, 375, 255);
   左回転 = place(button(this, QStringLiteral("←")), 120, 5400, 375, 255);
   Command2 = place(button(this, QStringLiteral("▲")), 4800, 720, 615, 300);
-  VScroll3 = place(make_spinner(this), 5160, 240, 375, 375);
-  VScroll2 = place(make_spinner(this), 3600, 240, 375, 375);
-  VScroll1 = place(make_spinner(this), 2040, 240, 375, 375);
+  VScroll3 = place(new Spinner(this), 5160, 240, 375, 375);
+  VScroll2 = place(new Spinner(this), 3600, 240, 375, 375);
+  VScroll1 = place(new Spinner(this), 2040, 240, 375, 375);
 }
 
 void Form1Stereo::build_printer_settings_frame() {

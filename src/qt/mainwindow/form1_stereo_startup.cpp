@@ -126,6 +126,7 @@ void Form1Stereo::show_main_window() {
   Image1->clear();  // never shown again: its picture need not stay in memory
 
   PictureStereo->set_background(start_up_picture(working_folder_));
+  describe_picture(false);
 
   for (QWidget* widget :
        std::initializer_list<QWidget*>{Label1, Map径, Command1, ウルフネット, PictureStereo}) {

@@ -1,10 +1,10 @@
 #pragma once
 
 class QLineEdit;
-class QScrollBar;
 
 namespace wulff {
 
+class Spinner;
 struct StereoState;
 
 // What a net-style box shows: a number, or a colour or line-type name.
@@ -13,7 +13,7 @@ enum class StyleBoxShows { kNumber, kName };
 // One of the window's eight net-style spinners, with the box that shows its setting and the state
 // it steps.
 struct NetStyleSpinner {
-  QScrollBar* spinner;
+  Spinner* spinner;
   int number;  // the spinner's number, as step_net_style knows it
   QLineEdit* box;
   StyleBoxShows shows;

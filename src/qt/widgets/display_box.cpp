@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "qt/widgets/accessible_widgets.h"
+
 namespace wulff {
 namespace {
 
@@ -40,6 +42,10 @@ void fit_text(QLineEdit* box, const QFont& normal) {
 }
 
 }  // namespace
+
+DisplayBox::DisplayBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  install_accessible_widgets();
+}
 
 void show_values_only(QLineEdit* box) {
   box->setReadOnly(true);

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "qt/render/twips.h"
+#include "qt/widgets/accessible_widgets.h"
 
 namespace wulff {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(devicePixelRatioF()) {
+  install_accessible_widgets();
   setFixedSize(kPictureStereoPixels);
   setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
   surface_.set_changed_callback([this] { update(); });

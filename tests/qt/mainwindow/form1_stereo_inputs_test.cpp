@@ -74,7 +74,7 @@ void act(QScrollBar* bar, SpinnerAction::Kind kind) {
 
 struct SpinnerCase {
   const char* name;
-  QScrollBar* Form1Stereo::*spinner;
+  Spinner* Form1Stereo::*spinner;
   QLineEdit* Form1Stereo::*box;
   std::vector<SpinnerAction> actions;
 };

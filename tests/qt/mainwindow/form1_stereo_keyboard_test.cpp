@@ -4,10 +4,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <array>
 
@@ -101,7 +103,7 @@ TEST_F(Form1StereoTest, UpAndDownKeysStepEachSpinnerExactlyAsItsArrowButtons) {
   const Step held[] = {{Qt::Key_Up, QAbstractSlider::SliderSingleStepSub, 25},
                        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd, 40},
                        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub, 3}};
-  for (QScrollBar* Form1Stereo::*spinner :
+  for (Spinner* Form1Stereo::*spinner :
        {&Form1Stereo::VScroll4, &Form1Stereo::VScroll5, &Form1Stereo::VScroll6,
         &Form1Stereo::VScroll7, &Form1Stereo::VScroll8, &Form1Stereo::VScroll9,
         &Form1Stereo::VScroll10, &Form1Stereo::VScroll11}) {
@@ -202,6 +204,25 @@ TEST_F(Form1StereoKeyboardTest, CtrlPPrintsTheNetOnlyOnceItsButtonIsShown) {
   form.ウルフネット->click();
   QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 1);
+}
+
+// The menu runs its own event loop, so what it shows is read from inside that loop. (The Menu
+// key's own request comes from the X platform plugin, so it is tried under X.)
+TEST_F(Form1StereoKeyboardTest, ShiftF10OpensTheContextMenuOfTheFocusedControl) {
+  form.ウルフネット->click();
+  form.ウルフネット印刷->setFocus(Qt::TabFocusReason);
+  QList<QAction*> shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&shown] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      shown = menu->actions();
+      menu->close();
+    }
+  });
+  closer.start(10);
+  QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 2000));
+  EXPECT_EQ(shown, form.ウルフネット印刷->actions());
 }
 
 TEST_F(Form1StereoKeyboardTest, CtrlQIsTheExitButton) {
