@@ -28,7 +28,8 @@ struct PrintResult {
   FileSave save;  // for not_saved: the file and the reason
 };
 
-// Prints one page on the printer as the print dialog left it. A queue can vanish (removed, or
+// Prints one page on the printer as the print dialog left it, under the printer's document name
+// (the job's name at the queue, a PDF file's title). A queue can vanish (removed, or
 // its server stopped) or be told to reject jobs while the dialog is open or while the page is
 // sent, so it is checked before and after the page. A PDF file has no queue: its page is drawn in
 // memory and saved as an export is, so a full disk never leaves a cut file or destroys an older
