@@ -49,8 +49,8 @@ ResolutionDialog::ResolutionDialog(const QPageLayout& page, int suggested_dpi, Q
                      .arg(max_dpi_)
                      .arg(kMaxImageSide),
                  this);
-  result = new QLabel(this);
-  result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  image_line = new QLabel(this);
+  image_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
@@ -61,13 +61,13 @@ ResolutionDialog::ResolutionDialog(const QPageLayout& page, int suggested_dpi, Q
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(field);
   layout->addWidget(range_line);
-  layout->addWidget(result);
+  layout->addWidget(image_line);
   layout->addWidget(buttons);
 
   connect(buttons, &QDialogButtonBox::accepted, this, &ResolutionDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &ResolutionDialog::reject);
-  connect(dpi_box, &QLineEdit::textChanged, this, &ResolutionDialog::show_result);
-  show_result();
+  connect(dpi_box, &QLineEdit::textChanged, this, &ResolutionDialog::show_image_line);
+  show_image_line();
 
   // The suggestion is selected, so that typing replaces it.
   dpi_box->selectAll();
@@ -82,24 +82,25 @@ std::optional<int> ResolutionDialog::dpi() const {
   return static_cast<int>(*number);
 }
 
-void ResolutionDialog::show_result() {
+void ResolutionDialog::show_image_line() {
   const std::optional<int> chosen = dpi();
-  QPalette palette = result->palette();
+  QPalette palette = image_line->palette();
   palette.setColor(QPalette::WindowText,
                    chosen ? this->palette().color(QPalette::WindowText) : QColor(Qt::red));
-  result->setPalette(palette);
+  image_line->setPalette(palette);
   if (chosen) {
-    result->setText(pixel_size_text(page_image_size(page_, *chosen)));
+    image_line->setText(pixel_size_text(page_image_size(page_, *chosen)));
     return;
   }
   const QString typed = ascii_text(dpi_box->text());
   const std::optional<double> number = number_in(typed);
   if (number && *number > max_dpi_) {
-    result->setText(QStringLiteral("%1 dpi では画像が大きすぎます。1〜%2 の整数で入れてください。")
-                        .arg(typed)
-                        .arg(max_dpi_));
+    image_line->setText(
+        QStringLiteral("%1 dpi では画像が大きすぎます。1〜%2 の整数で入れてください。")
+            .arg(typed)
+            .arg(max_dpi_));
   } else {
-    result->setText(QStringLiteral("解像度は 1〜%1 の整数で入れてください。").arg(max_dpi_));
+    image_line->setText(QStringLiteral("解像度は 1〜%1 の整数で入れてください。").arg(max_dpi_));
   }
 }
 

@@ -26,11 +26,11 @@ class ResolutionDialog : public QDialog {
 
   QLineEdit* dpi_box = nullptr;
   QLabel* range_line = nullptr;
-  QLabel* result = nullptr;  // the image's size in pixels, or the refusal
+  QLabel* image_line = nullptr;  // the image's size in pixels, or the refusal
   QDialogButtonBox* buttons = nullptr;
 
  private:
-  void show_result();
+  void show_image_line();
 
   QPageLayout page_;
   int max_dpi_;

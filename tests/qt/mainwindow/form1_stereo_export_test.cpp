@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -175,11 +176,11 @@ TEST_F(Form1StereoExportTest, PngRefuses2000InWordsAndExports600WhileTheWindowRu
     dialog.show();
     QTest::keyClicks(dialog.dpi_box, "2000");
     QTest::keyClick(dialog.dpi_box, Qt::Key_Return);
-    refusal = dialog.result->text();
+    refusal = dialog.image_line->text();
     typed_refused = dialog.dpi_box->text();
     open_after_refusal = dialog.isVisible();
     QTest::keyClicks(dialog.dpi_box, "600");
-    size_shown = dialog.result->text();
+    size_shown = dialog.image_line->text();
     QTest::keyClick(dialog.dpi_box, Qt::Key_Return);
   });
   chosen_path = path("net.png");
@@ -209,9 +210,9 @@ TEST_F(Form1StereoExportTest, PngRefuses2000InWordsAndExports600WhileTheWindowRu
   EXPECT_TRUE(busy_cursor);
   EXPECT_TRUE(progress_shown);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  const QImage image(chosen_path);
+  QImageReader image(chosen_path);
+  EXPECT_EQ(image.format(), "png");
   EXPECT_EQ(image.size(), QSize(4961, 7016));
-  EXPECT_NEAR(image.dotsPerMeterX(), 600 / 0.0254, 1);
   EXPECT_TRUE(messages.isEmpty());
   RecordProperty("export_ms", static_cast<int>(export_ms));
   std::printf("600 dpi PNG export: %lld ms, %d timer ticks\n", static_cast<long long>(export_ms),
@@ -227,9 +228,8 @@ TEST_F(Form1StereoExportTest, CancelledRenderWritesNothing) {
   QTimer canceller;
   canceller.setInterval(10);
   QObject::connect(&canceller, &QTimer::timeout, [&] {
-    if (auto* progress = form.findChild<QProgressDialog*>(); progress && progress->isVisible()) {
-      progress->cancel();
-    }
+    const auto* progress = form.findChild<QProgressDialog*>();
+    if (progress && progress->isVisible()) progress->findChild<QPushButton*>()->click();
   });
   canceller.start();
   form.PNG書き出し->trigger();

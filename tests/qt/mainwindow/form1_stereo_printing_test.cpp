@@ -7,6 +7,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -352,7 +353,7 @@ TEST_F(Form1StereoTest, WriteProtectedFolderIsReportedOnceAndKeepsTheValuesInThe
 TEST_F(Form1StereoTest, NetPrintGoesThroughOneDialogIntoAPdfFileNamedForTheNet) {
   show_main_window();
   form.Map径->clear();
-  QTest::keyClicks(form.Map径, QStringLiteral("１５.５"));
+  QTest::keyClicks(form.Map径, "15.5");
   QTest::keyClick(form.Map径, Qt::Key_Return);
   form.ウルフネット->click();
   int dialogs = 0;

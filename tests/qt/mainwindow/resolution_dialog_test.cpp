@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "qt/export/page_export.h"
@@ -15,6 +18,19 @@ namespace {
 const QString kTooLarge =
     QStringLiteral("%1 dpi では画像が大きすぎます。1〜855 の整数で入れてください。");
 const QString kNoResolution = QStringLiteral("解像度は 1〜855 の整数で入れてください。");
+
+// Keys for ASCII text; what a Japanese input method commits for the rest.
+void type(QWidget* box, const QString& text) {
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+  if (ascii) {
+    QTest::keyClicks(box, text);
+    return;
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QCoreApplication::sendEvent(box, &commit);
+}
 
 bool shown_in_red(const QLabel& label) {
   return label.palette().color(QPalette::WindowText) == QColor(Qt::red);
@@ -27,11 +43,11 @@ TEST(ResolutionDialog, ShowsTheRangeAndTheSuggestionsImageSize) {
   EXPECT_EQ(dialog.dpi_box->selectedText(), "300") << "typing replaces the suggestion";
   EXPECT_EQ(dialog.range_line->text(),
             QStringLiteral("指定できる範囲：1〜855 dpi（画像の長い辺は 10000 ピクセルまで）"));
-  EXPECT_EQ(dialog.result->text(), QStringLiteral("画像の大きさ：2480 × 3508 ピクセル"));
-  EXPECT_FALSE(shown_in_red(*dialog.result));
+  EXPECT_EQ(dialog.image_line->text(), QStringLiteral("画像の大きさ：2480 × 3508 ピクセル"));
+  EXPECT_FALSE(shown_in_red(*dialog.image_line));
 }
 
-// Each text is typed key by key into the emptied box; OK takes only a resolution the page can be
+// Each text is typed into the emptied box; OK takes only a resolution the page can be
 // drawn at, and the box keeps every character typed.
 TEST(ResolutionDialog, TakesWholeNumbersInRangeAndRefusesTheRestInRed) {
   const struct {
@@ -57,11 +73,11 @@ TEST(ResolutionDialog, TakesWholeNumbersInRangeAndRefusesTheRestInRed) {
     ResolutionDialog dialog(export_page_layout(QPageSize::A4), 300, nullptr);
     dialog.show();
     dialog.dpi_box->clear();
-    QTest::keyClicks(dialog.dpi_box, QString::fromUtf8(c.typed));
+    type(dialog.dpi_box, QString::fromUtf8(c.typed));
     EXPECT_EQ(dialog.dpi_box->text(), QString::fromUtf8(c.typed));
     EXPECT_EQ(dialog.dpi(), c.dpi);
-    EXPECT_EQ(dialog.result->text(), c.shown);
-    EXPECT_EQ(shown_in_red(*dialog.result), !c.dpi);
+    EXPECT_EQ(dialog.image_line->text(), c.shown);
+    EXPECT_EQ(shown_in_red(*dialog.image_line), !c.dpi);
     dialog.accept();
     EXPECT_EQ(dialog.isVisible(), !c.dpi) << "a refusal keeps the dialog open";
     EXPECT_EQ(dialog.result() == QDialog::Accepted, c.dpi.has_value());
