@@ -85,6 +85,8 @@ void Form1Stereo::wire_net_print_menu() {
 void Form1Stereo::印刷プレビュー_Click() {
   const std::shared_ptr<QPrinter> printer = wait_for_printer({}, QStringLiteral("印刷プレビュー"));
   if (!printer) return;
+  // The preview's own print button sends the page from this printer.
+  name_print_job(*printer, QString::fromStdString(net_page_title(state_->MapD)));
   reload_printer_settings();
   if (!net_page_goes_ahead(printer->pageLayout(), printer->logicalDpiX(), printer->logicalDpiY(),
                            QStringLiteral("このままプレビューを表示しますか？"))) {

@@ -13,7 +13,6 @@
 #include "core/printing/page_titles.h"
 #include "core/printing/printer_settings.h"
 #include "qt/export/net_page_drawer.h"
-#include "qt/export/page_export.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/last_printer.h"
@@ -244,9 +243,7 @@ std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(
   const std::shared_ptr<QPrinter> printer = wait_for_printer(
       working_folder_.filePath(QStringLiteral("ウルフネット.pdf")), QStringLiteral("印刷"));
   if (!printer) return nullptr;
-  // Set before the dialog, which suggests a file named after the document.
-  printer->setDocName(title);
-  printer->setCreator(page_file_creator());
+  name_print_job(*printer, title);
   if (!print_dialog_(*printer)) return nullptr;
   PageDrawer page = page_now();
   if (net_surroundings &&

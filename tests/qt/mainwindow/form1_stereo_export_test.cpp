@@ -79,6 +79,8 @@ TEST_F(Form1StereoExportTest, PreviewShowsOnePageOnThePrintersPaperWithTheSavedS
     EXPECT_EQ(dialog.printer()->pageLayout().fullRectPoints(),
               print_job_printer.pageLayout().fullRectPoints());
     EXPECT_EQ(dialog.printer()->pageLayout().margins(), print_job_printer.pageLayout().margins());
+    EXPECT_EQ(dialog.printer()->docName(), QStringLiteral("ウルフネット 20 cm"))
+        << "what its print button sends is named";
     dialog.close();
   });
 
