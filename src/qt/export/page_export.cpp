@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -85,14 +86,16 @@ std::optional<QByteArray> render_svg(const QPageLayout& layout, const PageDrawer
   return buffer.data();
 }
 
-std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const PageDrawer& page) {
+// Encoding takes longer than drawing, so a page dropped meanwhile is not encoded.
+std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const PageDrawer& page,
+                                     const std::function<bool()>& dropped) {
   QImage image(page_image_size(layout, dpi), QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
   const int dots_per_metre = static_cast<int>(std::lround(dpi / kMetresPerInch));
   image.setDotsPerMeterX(dots_per_metre);
   image.setDotsPerMeterY(dots_per_metre);
   image.fill(Qt::white);
-  if (!paint_page(image, layout, page)) return std::nullopt;
+  if (!paint_page(image, layout, page) || dropped()) return std::nullopt;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return std::nullopt;
@@ -161,17 +164,28 @@ int max_page_image_dpi(const QPageLayout& layout) {
   return dpi;
 }
 
-std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
-                                      const PageDrawer& page, const QString& title) {
+namespace {
+
+// render_page, giving up on a PNG that is dropped before it is encoded.
+std::optional<QByteArray> render_page_unless(ExportFormat format, const QPageLayout& layout,
+                                             int dpi, const PageDrawer& page, const QString& title,
+                                             const std::function<bool()>& dropped) {
   switch (format) {
     case ExportFormat::pdf:
       return render_pdf(layout, page, title);
     case ExportFormat::svg:
       return render_svg(layout, page, title);
     case ExportFormat::png:
-      return render_png(layout, dpi, page);
+      return render_png(layout, dpi, page, dropped);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
+                                      const PageDrawer& page, const QString& title) {
+  return render_page_unless(format, layout, dpi, page, title, [] { return false; });
 }
 
 QFuture<std::optional<QByteArray>> render_page_on(QThreadPool& pool, ExportFormat format,
@@ -181,7 +195,8 @@ QFuture<std::optional<QByteArray>> render_page_on(QThreadPool& pool, ExportForma
   QFuture<std::optional<QByteArray>> rendered = promise->future();
   promise->start();
   pool.start([promise, format, layout, dpi, page = std::move(page), title] {
-    promise->addResult(render_page(format, layout, dpi, page, title));
+    promise->addResult(render_page_unless(format, layout, dpi, page, title,
+                                          [&promise] { return promise->isCanceled(); }));
     promise->finish();
   });
   return rendered;

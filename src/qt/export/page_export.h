@@ -54,7 +54,8 @@ std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& la
 qint64 largest_export_size(ExportFormat format);
 
 // render_page on a thread of the pool, so that a large page does not hold up the thread that
-// waits for it. The drawer must own what it draws.
+// waits for it. The drawer must own what it draws. Cancelling the future drops the page: a PNG
+// drawn by then is not encoded, which takes longer than drawing it.
 QFuture<std::optional<QByteArray>> render_page_on(QThreadPool& pool, ExportFormat format,
                                                   const QPageLayout& layout, int dpi,
                                                   PageDrawer page, const QString& title);

@@ -128,12 +128,13 @@ void Form1Stereo::export_net_page(ExportFormat format) {
     return;
   }
   // The settings were read for the check just now; the page is drawn with them.
-  const QFuture<std::optional<QByteArray>> rendered =
+  QFuture<std::optional<QByteArray>> rendered =
       render_page_on(*export_thread_, format, layout, dpi, net_page_of_current_state(),
                      QString::fromStdString(net_page_title(state_->MapD)));
   if (!wait_for_answer(this, export_title(format),
                        QStringLiteral("%1 を書き出しています…").arg(QFileInfo(path).fileName()),
                        QFuture<void>(rendered))) {
+    rendered.cancel();
     return;
   }
   const FileSave save = save_page_file(path, format, rendered.result());
