@@ -9,6 +9,7 @@
 
 #include "core/printing/calibration_page.h"
 #include "core/printing/net_fit.h"
+#include "core/printing/page_titles.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/files/start_up_picture.h"
@@ -93,6 +94,7 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   }
   const QPageLayout layout = export_page_layout(job.paper);
   PageDrawer page = [&state](DrawingSurface& surface) { draw_calibration_page(state, surface); };
+  std::string title = calibration_page_title();
   if (!job.calibration_page) {
     const QImage picture = start_up_picture(folder);
     // A net that does not fit is told, and its page written all the same.
@@ -102,8 +104,10 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
       print_fit_problem(problem);
     }
     page = net_page_drawer(state, picture);
+    title = net_page_title(state.MapD);
   }
-  const FileSave save = export_page(job.path, job.format, layout, job.dpi, page);
+  const FileSave save =
+      export_page(job.path, job.format, layout, job.dpi, page, QString::fromStdString(title));
   if (!save.saved) {
     std::fprintf(stderr, "wulffnet: cannot write %s: %s\n", qPrintable(save.path),
                  qPrintable(save.reason));

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "support/pdf_info.h"
+
 namespace {
 
 struct Outcome {
@@ -145,6 +147,27 @@ TEST_F(ExportCommand, WritesTheCalibrationPageInPlaceOfTheNet) {
   EXPECT_TRUE(page_text.contains(QStringLiteral("左端から 104.1 mm、上端から 127.0 mm")));
   EXPECT_FALSE(page_text.contains(QStringLiteral("ヤマネコまる吉のウルフネット")))
       << "no net page heading";
+  file.seek(0);
+  EXPECT_TRUE(file.readAll().contains("<title>校正ページ</title>"));
+}
+
+// The page's name, with the diameter as it was given, is the PDF's title.
+TEST_F(ExportCommand, PdfNamesItsPageAndTheProgram) {
+  const struct {
+    QStringList arguments;
+    const char* title;
+  } cases[] = {
+      {{"--export", "net.pdf", "--diameter", "15.5"}, "ウルフネット 15.5 cm"},
+      {{"--export", "calibration.pdf", "--calibration-page"}, "校正ページ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const Outcome result = run(c.arguments);
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    const QMap<QString, QString> info = wulff::pdf_info(path(c.arguments[1]));
+    EXPECT_EQ(info.value("Title").toStdString(), c.title);
+    EXPECT_EQ(info.value("Creator").toStdString(), "wulffnet");
+  }
 }
 
 TEST_F(ExportCommand, ReadsTheCalibrationButNeverWritesIt) {

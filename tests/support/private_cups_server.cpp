@@ -1,6 +1,8 @@
 #include "support/private_cups_server.h"
 
+#include <cups/cups.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/types.h>
 
 #include <QDeadlineTimer>
@@ -10,8 +12,10 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace wulff {
 namespace {
@@ -215,6 +219,22 @@ QString PrivateCupsServer::wait_for_new_pdf(const QStringList& before, int timeo
     QThread::msleep(200);
   }
   return {};
+}
+
+QStringList PrivateCupsServer::job_names() const {
+  http_t* http = httpConnect2(socket_path().toLocal8Bit().constData(), ippPort(), nullptr, AF_LOCAL,
+                              HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
+  if (http == nullptr) return {};
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+  std::vector<cups_job_t> taken(jobs, jobs + std::max(count, 0));
+  std::sort(taken.begin(), taken.end(),
+            [](const cups_job_t& a, const cups_job_t& b) { return a.id < b.id; });
+  QStringList names;
+  for (const cups_job_t& job : taken) names.push_back(QString::fromUtf8(job.title));
+  cupsFreeJobs(count, jobs);
+  httpClose(http);
+  return names;
 }
 
 QString PrivateCupsServer::log_tail() const {

@@ -50,6 +50,10 @@ class PrivateCupsServer {
   // empty after the timeout.
   QString wait_for_new_pdf(const QStringList& before, int timeout_ms) const;
 
+  // The names of the jobs the daemon has taken, finished or not, oldest first, as its job
+  // attributes hold them; empty when it could not be asked.
+  QStringList job_names() const;
+
   // The tail of the daemon's error log, for failure messages.
   QString log_tail() const;
   // The page log: one line for each finished job, with its billing information.

@@ -5,10 +5,15 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPdfWriter>
+#include <QPromise>
 #include <QSvgGenerator>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "qt/files/save_leftovers.h"
 
@@ -23,8 +28,6 @@ constexpr int kPdfDpi = 1200;
 constexpr int kSvgDpi = 254;
 // The margins a printer writing PDF keeps on every side, in points.
 constexpr double kPrintMarginPoints = 10;
-
-const QString kTitle = QStringLiteral("ウルフネット");
 
 // A page image has at most kMaxImageSide squared pixels of three bytes each; PNG adds well under
 // another byte a pixel: a filter byte a row, 5 bytes a 64 KB block that deflate cannot shrink and
@@ -53,21 +56,23 @@ QByteArray file_signature(ExportFormat format) {
   return {};
 }
 
-std::optional<QByteArray> render_pdf(const QPageLayout& layout, const PageDrawer& page) {
+std::optional<QByteArray> render_pdf(const QPageLayout& layout, const PageDrawer& page,
+                                     const QString& title) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
     writer.setPageLayout(layout);
     writer.setResolution(kPdfDpi);
-    writer.setTitle(kTitle);
-    writer.setCreator(QStringLiteral("wulffnet"));
+    writer.setTitle(title);
+    writer.setCreator(page_file_creator());
     if (!paint_page(writer, layout, page)) return std::nullopt;
   }
   return buffer.data();
 }
 
-std::optional<QByteArray> render_svg(const QPageLayout& layout, const PageDrawer& page) {
+std::optional<QByteArray> render_svg(const QPageLayout& layout, const PageDrawer& page,
+                                     const QString& title) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
@@ -76,19 +81,21 @@ std::optional<QByteArray> render_svg(const QPageLayout& layout, const PageDrawer
   const QSize size = page_image_size(layout, kSvgDpi);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setTitle(kTitle);
+  generator.setTitle(title);
   if (!paint_page(generator, layout, page)) return std::nullopt;
   return buffer.data();
 }
 
-std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const PageDrawer& page) {
+// Encoding takes longer than drawing, so a page dropped meanwhile is not encoded.
+std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const PageDrawer& page,
+                                     const std::function<bool()>& dropped) {
   QImage image(page_image_size(layout, dpi), QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
   const int dots_per_metre = static_cast<int>(std::lround(dpi / kMetresPerInch));
   image.setDotsPerMeterX(dots_per_metre);
   image.setDotsPerMeterY(dots_per_metre);
   image.fill(Qt::white);
-  if (!paint_page(image, layout, page)) return std::nullopt;
+  if (!paint_page(image, layout, page) || dropped()) return std::nullopt;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return std::nullopt;
@@ -96,6 +103,8 @@ std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const P
 }
 
 }  // namespace
+
+QString page_file_creator() { return QStringLiteral("wulffnet"); }
 
 std::optional<ExportFormat> export_format_of(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -155,17 +164,42 @@ int max_page_image_dpi(const QPageLayout& layout) {
   return dpi;
 }
 
-std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
-                                      const PageDrawer& page) {
+namespace {
+
+// render_page, giving up on a PNG that is dropped before it is encoded.
+std::optional<QByteArray> render_page_unless(ExportFormat format, const QPageLayout& layout,
+                                             int dpi, const PageDrawer& page, const QString& title,
+                                             const std::function<bool()>& dropped) {
   switch (format) {
     case ExportFormat::pdf:
-      return render_pdf(layout, page);
+      return render_pdf(layout, page, title);
     case ExportFormat::svg:
-      return render_svg(layout, page);
+      return render_svg(layout, page, title);
     case ExportFormat::png:
-      return render_png(layout, dpi, page);
+      return render_png(layout, dpi, page, dropped);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
+                                      const PageDrawer& page, const QString& title) {
+  return render_page_unless(format, layout, dpi, page, title, [] { return false; });
+}
+
+QFuture<std::optional<QByteArray>> render_page_on(QThreadPool& pool, ExportFormat format,
+                                                  const QPageLayout& layout, int dpi,
+                                                  PageDrawer page, const QString& title) {
+  auto promise = std::make_shared<QPromise<std::optional<QByteArray>>>();
+  QFuture<std::optional<QByteArray>> rendered = promise->future();
+  promise->start();
+  pool.start([promise, format, layout, dpi, page = std::move(page), title] {
+    promise->addResult(render_page_unless(format, layout, dpi, page, title,
+                                          [&promise] { return promise->isCanceled(); }));
+    promise->finish();
+  });
+  return rendered;
 }
 
 qint64 largest_export_size(ExportFormat format) {
@@ -176,10 +210,9 @@ qint64 largest_export_size(ExportFormat format) {
   return 2 * picture_limit + kNetLinesBytes;
 }
 
-FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
-                     const PageDrawer& page) {
-  const std::optional<QByteArray> bytes = render_page(format, layout, dpi, page);
-  if (!bytes) {
+FileSave save_page_file(const QString& path, ExportFormat format,
+                        const std::optional<QByteArray>& rendered) {
+  if (!rendered) {
     return {.saved = false,
             .path = QFileInfo(path).absoluteFilePath(),
             .reason = QStringLiteral("the page could not be drawn")};
@@ -189,7 +222,12 @@ FileSave export_page(const QString& path, ExportFormat format, const QPageLayout
   remove_own_leftovers(path, largest_export_size(format), [&signature](QFile& file) {
     return file.read(signature.size()) == signature;
   });
-  return save_file_atomically(path, *bytes);
+  return save_file_atomically(path, *rendered);
+}
+
+FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
+                     const PageDrawer& page, const QString& title) {
+  return save_page_file(path, format, render_page(format, layout, dpi, page, title));
 }
 
 }  // namespace wulff

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QSize>
@@ -9,6 +10,8 @@
 
 #include "qt/export/page_painting.h"
 #include "qt/files/file_save.h"
+
+class QThreadPool;
 
 namespace wulff {
 
@@ -36,20 +39,36 @@ int page_resolution(ExportFormat format, int png_dpi);
 QSize page_image_size(const QPageLayout& layout, int dpi);
 int max_page_image_dpi(const QPageLayout& layout);
 
+// The program, as the PDF files it writes name their creator.
+QString page_file_creator();
+
 // The whole file of the page in the format: PDF, a vector page like the printed one; SVG, the
 // sheet at its size in millimetres with the lines as vector paths; PNG, the sheet at dpi (which
-// must be within max_page_image_dpi). Nothing when the page could not be drawn.
+// must be within max_page_image_dpi). A PDF or SVG carries the title. Nothing when the page could
+// not be drawn. Safe on any thread when the drawer owns what it draws.
 std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
-                                      const PageDrawer& page);
+                                      const PageDrawer& page, const QString& title);
 
 // The largest file an export in the format writes (for PDF and SVG, with a start-up picture in
 // full colour); a larger file is none of its own.
 qint64 largest_export_size(ExportFormat format);
 
-// Renders the page and saves it at path through a temporary file and a rename, so a failure
-// leaves no partial file and an old file stays whole. Temporary files of the format that an
-// earlier export to path, killed midway, left beside it are removed first.
+// render_page on a thread of the pool, so that a large page does not hold up the thread that
+// waits for it. The drawer must own what it draws. Cancelling the future drops the page: a PNG
+// drawn by then is not encoded, which takes longer than drawing it.
+QFuture<std::optional<QByteArray>> render_page_on(QThreadPool& pool, ExportFormat format,
+                                                  const QPageLayout& layout, int dpi,
+                                                  PageDrawer page, const QString& title);
+
+// Saves a rendered page at path through a temporary file and a rename, so a failure leaves no
+// partial file and an old file stays whole. Temporary files of the format that an earlier export
+// to path, killed midway, left beside it are removed first. A page that could not be drawn
+// (nothing) is reported as such and nothing is written.
+FileSave save_page_file(const QString& path, ExportFormat format,
+                        const std::optional<QByteArray>& rendered);
+
+// render_page, then save_page_file.
 FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
-                     const PageDrawer& page);
+                     const PageDrawer& page, const QString& title);
 
 }  // namespace wulff

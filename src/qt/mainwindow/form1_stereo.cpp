@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "core/base/stereo_state.h"

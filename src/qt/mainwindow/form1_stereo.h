@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPrintPreviewDialog;
 class QPrinter;
 class QScrollBar;
+class QThreadPool;
 
 namespace wulff {
 
@@ -27,6 +28,7 @@ struct Calibration;
 struct FileSave;
 struct StereoState;
 class CalibrationDialog;
+class ResolutionDialog;
 class DrawingSurface;
 class WindowDrawingLayer;
 
@@ -53,8 +55,9 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // path cancels the export.
   using SaveFileStep = std::function<QString(const QString& title, const QString& suggested_path,
                                              const QString& filter)>;
-  // Lets the user choose the resolution of an image export, in dpi; nothing cancels it.
-  using ResolutionStep = std::function<std::optional<int>(int suggested_dpi, int max_dpi)>;
+  // Runs the resolution dialog of an image export until the user closes it; a rejected dialog
+  // cancels the export.
+  using ResolutionDialogStep = std::function<void(ResolutionDialog&)>;
   // Runs the calibration dialog, placed and filled in, until the user closes it.
   using CalibrationDialogStep = std::function<void(CalibrationDialog&)>;
 
@@ -71,7 +74,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void set_question_box(QuestionStep step) { question_box_ = std::move(step); }
   void set_preview_dialog(PreviewStep step) { preview_dialog_ = std::move(step); }
   void set_save_file_dialog(SaveFileStep step) { save_file_dialog_ = std::move(step); }
-  void set_resolution_dialog(ResolutionStep step) { resolution_dialog_ = std::move(step); }
+  void set_resolution_dialog(ResolutionDialogStep step) { resolution_dialog_ = std::move(step); }
   void set_calibration_dialog(CalibrationDialogStep step) { calibration_dialog_ = std::move(step); }
 
   // The end of the splash: stops Timer1 and lays out the main window.
@@ -150,14 +153,16 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Printing.
   void ウルフネット印刷_Click();
   void 印刷_Click();
-  // The page drawer is made on the GUI thread once the dialog is accepted; a page with a net
-  // names what it puts beside the net, to check that the net fits the chosen paper. Returns the
-  // printer when the page was printed, null otherwise.
-  std::shared_ptr<const QPrinter> run_print_job(const std::function<PageDrawer()>& page_now,
+  // The job is named by the title; the page drawer is made on the GUI thread once the dialog is
+  // accepted; a page with a net names what it puts beside the net, to check that the net fits
+  // the chosen paper. Returns the printer when the page was printed, null otherwise.
+  std::shared_ptr<const QPrinter> run_print_job(const QString& title,
+                                                const std::function<PageDrawer()>& page_now,
                                                 const SurroundingsDrawer& net_surroundings = {});
   std::shared_ptr<QPrinter> wait_for_printer(const QString& pdf_path, const QString& job);
   // A drawer of the page as the state is now, which the window may change meanwhile.
   PageDrawer page_of_current_state(std::function<void(StereoState&, DrawingSurface&)> draw) const;
+  PageDrawer net_page_of_current_state() const;
   void note_settings_write(const FileSave& save);
   void report_failed_settings_write(const FileSave& save);
   void report_unreadable_settings(const FileSave& copy);
@@ -189,8 +194,11 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   bool reported_unreadable_calibration_ = false;  // until a load finds none
   PreviewStep preview_dialog_;
   SaveFileStep save_file_dialog_;
-  ResolutionStep resolution_dialog_;
+  ResolutionDialogStep resolution_dialog_;
   CalibrationDialogStep calibration_dialog_;
+  // Where exports are drawn. A cancelled export's page is still being drawn there, and the window
+  // waits for it as it goes, before Qt does.
+  std::unique_ptr<QThreadPool> export_thread_;
   QSize outer_size_twips_;
   bool fixed_border_ = false;
   bool shown_once_ = false;

@@ -7,6 +7,7 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/calibration_page.h"
+#include "core/printing/page_titles.h"
 #include "core/printing/printer_settings.h"
 #include "qt/export/page_export.h"
 #include "qt/mainwindow/calibration_dialog.h"
@@ -31,12 +32,13 @@ PageDrawer Form1Stereo::calibration_page_for_print() {
 void Form1Stereo::校正ページ印刷_Click() {
   PrinterSettings settings{};
   std::optional<PageScale> correction;
-  const std::shared_ptr<const QPrinter> printer = run_print_job([&] {
-    PageDrawer page = calibration_page_for_print();
-    settings = printer_settings_of(*state_);
-    correction = state_->printer_correction;
-    return page;
-  });
+  const std::shared_ptr<const QPrinter> printer =
+      run_print_job(QString::fromStdString(calibration_page_title()), [&] {
+        PageDrawer page = calibration_page_for_print();
+        settings = printer_settings_of(*state_);
+        correction = state_->printer_correction;
+        return page;
+      });
   if (!printer) return;
   const QString queue =
       printer->outputFormat() == QPrinter::NativeFormat ? printer->printerName() : QString();

@@ -13,6 +13,7 @@
 #include "core/mainwindow/pointing.h"
 #include "core/mainwindow/recalculation.h"
 #include "core/mainwindow/rotation_commands.h"
+#include "core/printing/page_titles.h"
 #include "core/printing/stereogram_page.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/widgets/picture_box.h"
@@ -88,8 +89,10 @@ void Form1Stereo::PictureStereo_MouseDown(double x_twips, double y_twips) {
 
 // The stereogram print: the page of the last calculation, without reloading the settings.
 void Form1Stereo::印刷_Click() {
-  run_print_job([this] { return page_of_current_state(draw_stereogram_page); },
-                [this](DrawingSurface& page) { draw_stereogram_heading(*state_, page); });
+  run_print_job(
+      QString::fromStdString(stereogram_page_title()),
+      [this] { return page_of_current_state(draw_stereogram_page); },
+      [this](DrawingSurface& page) { draw_stereogram_heading(*state_, page); });
 }
 
 }  // namespace wulff

@@ -4,22 +4,23 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QKeySequence>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
-#include "qt/export/net_page_drawer.h"
+#include "core/printing/page_titles.h"
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/mainwindow/resolution_dialog.h"
 #include "qt/printing/print_job.h"
-#include "qt/widgets/picture_box.h"
+#include "qt/widgets/answer_wait.h"
 
 namespace wulff {
 namespace {
@@ -50,13 +51,9 @@ void Form1Stereo::wire_net_print_menu() {
                              const QString& filter) {
     return QFileDialog::getSaveFileName(this, title, suggested, filter);
   };
-  resolution_dialog_ = [this](int suggested_dpi, int max_dpi) -> std::optional<int> {
-    bool ok = false;
-    const int dpi =
-        QInputDialog::getInt(this, export_title(ExportFormat::png),
-                             QStringLiteral("解像度（dpi）:"), suggested_dpi, 1, max_dpi, 1, &ok);
-    return ok ? std::optional<int>(dpi) : std::nullopt;
-  };
+  resolution_dialog_ = [](ResolutionDialog& dialog) { dialog.exec(); };
+  export_thread_ = std::make_unique<QThreadPool>();
+  export_thread_->setMaxThreadCount(1);
 
   印刷プレビュー = new QAction(QStringLiteral("印刷プレビュー…"), this);
   PDF書き出し = new QAction(QStringLiteral("PDF に書き出し…"), this);
@@ -88,6 +85,8 @@ void Form1Stereo::wire_net_print_menu() {
 void Form1Stereo::印刷プレビュー_Click() {
   const std::shared_ptr<QPrinter> printer = wait_for_printer({}, QStringLiteral("印刷プレビュー"));
   if (!printer) return;
+  // The preview's own print button sends the page from this printer.
+  name_print_job(*printer, QString::fromStdString(net_page_title(state_->MapD)));
   reload_printer_settings();
   if (!net_page_goes_ahead(printer->pageLayout(), printer->logicalDpiX(), printer->logicalDpiY(),
                            QStringLiteral("このままプレビューを表示しますか？"))) {
@@ -102,12 +101,14 @@ void Form1Stereo::印刷プレビュー_Click() {
   preview_dialog_(dialog);
 }
 
-// A4, as the printed page, suggested in the Documents folder under a name with the diameter.
+// A4, as the printed page, suggested in the Documents folder under a name with the diameter. The
+// page is drawn on the export thread from a copy of the state, while the window keeps painting
+// and takes no input; a cancelled export drops the page and writes nothing.
 void Form1Stereo::export_net_page(ExportFormat format) {
+  const QString diameter = QString::fromStdString(plain_decimal_text(state_->MapD));
   const QString suggested =
       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-      QStringLiteral("/ウルフネット-%1cm.%2")
-          .arg(QString::fromStdString(plain_decimal_text(state_->MapD)), export_extension(format));
+      QStringLiteral("/ウルフネット-%1cm.%2").arg(diameter, export_extension(format));
   QString path = save_file_dialog_(export_title(format), suggested, export_filter(format));
   if (path.isEmpty()) return;
   // A name typed without an extension gets the format's.
@@ -115,10 +116,10 @@ void Form1Stereo::export_net_page(ExportFormat format) {
   const QPageLayout layout = export_page_layout(QPageSize::A4);
   int dpi = kDefaultPngDpi;
   if (format == ExportFormat::png) {
-    const std::optional<int> chosen =
-        resolution_dialog_(kDefaultPngDpi, max_page_image_dpi(layout));
-    if (!chosen) return;
-    dpi = *chosen;
+    ResolutionDialog dialog(layout, kDefaultPngDpi, this);
+    resolution_dialog_(dialog);
+    if (dialog.result() != QDialog::Accepted) return;
+    dpi = *dialog.dpi();
   }
   reload_printer_settings();
   const int page_dpi = page_resolution(format, dpi);
@@ -127,8 +128,16 @@ void Form1Stereo::export_net_page(ExportFormat format) {
     return;
   }
   // The settings were read for the check just now; the page is drawn with them.
-  const FileSave save =
-      export_page(path, format, layout, dpi, net_page_drawer(*state_, PictureStereo->background()));
+  QFuture<std::optional<QByteArray>> rendered =
+      render_page_on(*export_thread_, format, layout, dpi, net_page_of_current_state(),
+                     QString::fromStdString(net_page_title(state_->MapD)));
+  if (!wait_for_answer(this, export_title(format),
+                       QStringLiteral("%1 を書き出しています…").arg(QFileInfo(path).fileName()),
+                       QFuture<void>(rendered))) {
+    rendered.cancel();
+    return;
+  }
+  const FileSave save = save_page_file(path, format, rendered.result());
   if (!save.saved) {
     message_box_(export_failure_message(save));
   }

@@ -10,6 +10,7 @@
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
 #include "core/printing/net_fit.h"
+#include "core/printing/page_titles.h"
 #include "core/printing/printer_settings.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"
@@ -193,17 +194,22 @@ PageDrawer Form1Stereo::page_of_current_state(
   return [state, draw = std::move(draw)](DrawingSurface& page) { draw(*state, page); };
 }
 
-PageDrawer Form1Stereo::net_page_for_print() {
-  reload_printer_settings();
+PageDrawer Form1Stereo::net_page_of_current_state() const {
   return page_of_current_state(
       [picture = PictureStereo->background()](StereoState& state, DrawingSurface& page) {
         net_page_drawer(state, picture)(page);
       });
 }
 
+PageDrawer Form1Stereo::net_page_for_print() {
+  reload_printer_settings();
+  return net_page_of_current_state();
+}
+
 void Form1Stereo::ウルフネット印刷_Click() {
-  run_print_job([this] { return net_page_for_print(); },
-                net_page_surroundings(PictureStereo->background()));
+  run_print_job(
+      QString::fromStdString(net_page_title(state_->MapD)), [this] { return net_page_for_print(); },
+      net_page_surroundings(PictureStereo->background()));
 }
 
 // The printer of the print dialog, on the queue last printed on or else the default, once the
@@ -223,7 +229,8 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
   return printer.result();
 }
 
-// One print job: the dialog, then the page on the chosen printer. Without any printer the
+// One print job, named by the title at the queue and in a PDF file: the dialog, then the page on
+// the chosen printer. Without any printer the
 // dialog offers a PDF file in the working folder; a page printed on a queue makes it the one the
 // next dialog opens on. The page is taken from the state once the dialog is accepted; a net that
 // does not fit the chosen paper is told and printed only when the user says so, asked here on the
@@ -231,10 +238,13 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
 // system's thread, which may wait long on a print server; the user can stop waiting. A failure is
 // reported naming the printer or the file.
 std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(
-    const std::function<PageDrawer()>& page_now, const SurroundingsDrawer& net_surroundings) {
+    const QString& title, const std::function<PageDrawer()>& page_now,
+    const SurroundingsDrawer& net_surroundings) {
   const std::shared_ptr<QPrinter> printer = wait_for_printer(
       working_folder_.filePath(QStringLiteral("ウルフネット.pdf")), QStringLiteral("印刷"));
-  if (!printer || !print_dialog_(*printer)) return nullptr;
+  if (!printer) return nullptr;
+  name_print_job(*printer, title);
+  if (!print_dialog_(*printer)) return nullptr;
   PageDrawer page = page_now();
   if (net_surroundings &&
       !goes_ahead(page_fit_problems(*state_, net_surroundings, printer->pageLayout(),

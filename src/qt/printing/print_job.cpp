@@ -36,10 +36,16 @@ bool writes_pdf_file(const QPrinter& printer) {
 
 }  // namespace
 
+void name_print_job(QPrinter& printer, const QString& title) {
+  printer.setDocName(title);
+  printer.setCreator(page_file_creator());
+}
+
 PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
   if (writes_pdf_file(printer)) {
-    const FileSave save = export_page(printer.outputFileName(), ExportFormat::pdf,
-                                      printer.pageLayout(), kPdfDotsPerInch, page);
+    const FileSave save =
+        export_page(printer.outputFileName(), ExportFormat::pdf, printer.pageLayout(),
+                    kPdfDotsPerInch, page, printer.docName());
     if (save.saved) return {};
     PrintResult result = ended(PrintOutcome::not_saved);
     result.save = save;

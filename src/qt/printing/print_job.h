@@ -28,7 +28,12 @@ struct PrintResult {
   FileSave save;  // for not_saved: the file and the reason
 };
 
-// Prints one page on the printer as the print dialog left it. A queue can vanish (removed, or
+// Names what the printer prints: the job at the queue and the title of a PDF it writes, whose
+// creator is the program. Set before the print dialog, which suggests a PDF file of that name.
+void name_print_job(QPrinter& printer, const QString& title);
+
+// Prints one page on the printer as the print dialog left it, under the printer's document name
+// (the job's name at the queue, a PDF file's title). A queue can vanish (removed, or
 // its server stopped) or be told to reject jobs while the dialog is open or while the page is
 // sent, so it is checked before and after the page. A PDF file has no queue: its page is drawn in
 // memory and saved as an export is, so a full disk never leaves a cut file or destroys an older

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 constexpr double kMarginTwips = 200;  // 10 points
+const QString kTitle = QStringLiteral("ウルフネット 20 cm");
 
 PageDrawer net_page(double map_diameter) {
   return [map_diameter](DrawingSurface& printer) {
@@ -45,7 +46,7 @@ TEST(PageExport, SheetHasThePrintedPagesMargins) {
   EXPECT_EQ(layout.fullRectPoints(), printer.pageLayout().fullRectPoints());
 }
 
-TEST(PageExport, SvgHasThePaperSizeInMillimetresAndVectorLines) {
+TEST(PageExport, SvgHasThePaperSizeInMillimetresVectorLinesAndTheTitle) {
   struct Case {
     QPageSize::PageSizeId paper;
     const char* width;
@@ -56,13 +57,14 @@ TEST(PageExport, SvgHasThePaperSizeInMillimetresAndVectorLines) {
         Case{QPageSize::A3, "297mm", "420mm"}}) {
     SCOPED_TRACE(c.width);
     const std::optional<QByteArray> svg =
-        render_page(ExportFormat::svg, export_page_layout(c.paper), 0, net_page(20));
+        render_page(ExportFormat::svg, export_page_layout(c.paper), 0, net_page(20), kTitle);
     ASSERT_TRUE(svg);
     const QString text = QString::fromUtf8(*svg);
     EXPECT_TRUE(text.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(c.width, c.height)))
         << text.left(300).toStdString();
     EXPECT_GT(text.count(QStringLiteral("<path")), 50) << "the net as vector paths";
     EXPECT_FALSE(text.contains(QStringLiteral("<image"))) << "no bitmap of the net";
+    EXPECT_TRUE(text.contains(QStringLiteral("<title>ウルフネット 20 cm</title>")));
   }
 }
 
@@ -74,7 +76,7 @@ TEST(PageExport, PngDiameterMeasures570TwipsPerCentimetre) {
   for (const double map_diameter : {20.0, 7.5}) {
     SCOPED_TRACE(map_diameter);
     const std::optional<QByteArray> png = render_page(
-        ExportFormat::png, export_page_layout(QPageSize::A4), kDpi, net_page(map_diameter));
+        ExportFormat::png, export_page_layout(QPageSize::A4), kDpi, net_page(map_diameter), kTitle);
     ASSERT_TRUE(png);
     QImage image;
     ASSERT_TRUE(image.loadFromData(*png, "PNG"));
@@ -98,7 +100,7 @@ TEST(PageExport, PngDiameterMeasures570TwipsPerCentimetre) {
 
 TEST(PageExport, PdfIsOneA4PageDrawnAsVectors) {
   const std::optional<QByteArray> pdf =
-      render_page(ExportFormat::pdf, export_page_layout(QPageSize::A4), 0, net_page(20));
+      render_page(ExportFormat::pdf, export_page_layout(QPageSize::A4), 0, net_page(20), kTitle);
   ASSERT_TRUE(pdf);
   EXPECT_TRUE(pdf->startsWith("%PDF-"));
   EXPECT_EQ(pdf->count("/Type /Page\n"), 1);
@@ -125,8 +127,9 @@ TEST(PageExport, FailedExportLeavesNoFileAndAnOldFileWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString missing_folder = dir.filePath("no/such/net.pdf");
-  const FileSave no_folder = export_page(missing_folder, ExportFormat::pdf,
-                                         export_page_layout(QPageSize::A4), 0, net_page(20));
+  const FileSave no_folder =
+      export_page(missing_folder, ExportFormat::pdf, export_page_layout(QPageSize::A4), 0,
+                  net_page(20), kTitle);
   EXPECT_FALSE(no_folder.saved);
   EXPECT_EQ(no_folder.path, missing_folder);
   EXPECT_FALSE(no_folder.reason.isEmpty());
@@ -138,8 +141,8 @@ TEST(PageExport, FailedExportLeavesNoFileAndAnOldFileWhole) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("old");
   }
-  const FileSave undrawable =
-      export_page(old_file, ExportFormat::png, export_page_layout(QPageSize::A4), 0, net_page(20));
+  const FileSave undrawable = export_page(
+      old_file, ExportFormat::png, export_page_layout(QPageSize::A4), 0, net_page(20), kTitle);
   EXPECT_FALSE(undrawable.saved);
   QFile file(old_file);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -167,7 +170,7 @@ TEST(PageExport, AnExportRemovesOnlyItsOwnLeftoverTemporaryFiles) {
   constexpr int kDpi = 50;
   const QPageLayout layout = export_page_layout(QPageSize::A4);
   const auto page = [&](ExportFormat format) {
-    return render_page(format, layout, kDpi, net_page(20)).value_or(QByteArray());
+    return render_page(format, layout, kDpi, net_page(20), kTitle).value_or(QByteArray());
   };
   const QByteArray pdf = page(ExportFormat::pdf);
   const QByteArray svg_start = page(ExportFormat::svg).left(4096);
@@ -224,7 +227,7 @@ TEST(PageExport, AnExportRemovesOnlyItsOwnLeftoverTemporaryFiles) {
   for (const ExportFormat format : {ExportFormat::pdf, ExportFormat::svg, ExportFormat::png}) {
     const QString target = folder.filePath("net." + export_extension(format));
     SCOPED_TRACE(target.toStdString());
-    const FileSave save = export_page(target, format, layout, kDpi, net_page(20));
+    const FileSave save = export_page(target, format, layout, kDpi, net_page(20), kTitle);
     EXPECT_TRUE(save.saved) << save.reason.toStdString();
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -1,16 +1,25 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "form1_stereo_fixture.h"
+#include "qt/mainwindow/resolution_dialog.h"
+#include "support/pdf_info.h"
 #include "support/recording_surface.h"
 
 namespace wulff {
@@ -26,9 +35,14 @@ class Form1StereoExportTest : public Form1StereoTest {
           dialogs << title << suggested << filter;
           return chosen_path;
         });
-    form.set_resolution_dialog([this](int suggested, int max_dpi) {
-      resolutions << suggested << max_dpi;
-      return chosen_dpi;
+    form.set_resolution_dialog([this](ResolutionDialog& dialog) {
+      resolutions << dialog.dpi_box->text().toInt() << dialog.max_dpi();
+      if (!chosen_dpi) {
+        dialog.reject();
+        return;
+      }
+      dialog.dpi_box->setText(QString::number(*chosen_dpi));
+      dialog.accept();
     });
   }
 
@@ -65,6 +79,8 @@ TEST_F(Form1StereoExportTest, PreviewShowsOnePageOnThePrintersPaperWithTheSavedS
     EXPECT_EQ(dialog.printer()->pageLayout().fullRectPoints(),
               print_job_printer.pageLayout().fullRectPoints());
     EXPECT_EQ(dialog.printer()->pageLayout().margins(), print_job_printer.pageLayout().margins());
+    EXPECT_EQ(dialog.printer()->docName(), QStringLiteral("ウルフネット 20 cm"))
+        << "what its print button sends is named";
     dialog.close();
   });
 
@@ -136,6 +152,100 @@ TEST_F(Form1StereoExportTest, CancelledOrFailedExportLeavesNoFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"prset.dat"}));
 }
 
+// The file is named for the net with the diameter as the window writes it.
+TEST_F(Form1StereoExportTest, PdfAndSvgCarryTheNetsNameAndTheProgram) {
+  show_main_window();
+  state().MapD = 15.5;
+  chosen_path = path("net.pdf");
+  form.PDF書き出し->trigger();
+  const QMap<QString, QString> info = pdf_info(chosen_path);
+  EXPECT_EQ(info.value("Title"), QStringLiteral("ウルフネット 15.5 cm"));
+  EXPECT_EQ(info.value("Creator"), QStringLiteral("wulffnet"));
+  chosen_path = path("net.svg");
+  form.SVG書き出し->trigger();
+  EXPECT_TRUE(read_file("net.svg").contains("<title>ウルフネット 15.5 cm</title>"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+// Typed as a user types: 2000 is refused in words with its digits kept, 600 is taken. The page is
+// then drawn off the GUI thread: the window's timers keep running under a busy cursor and a
+// progress dialog, and the cursor is given back once the file is written.
+TEST_F(Form1StereoExportTest, PngRefuses2000InWordsAndExports600WhileTheWindowRuns) {
+  show_main_window();
+  QString refusal, typed_refused, size_shown;
+  bool open_after_refusal = false;
+  form.set_resolution_dialog([&](ResolutionDialog& dialog) {
+    dialog.show();
+    QTest::keyClicks(dialog.dpi_box, "2000");
+    QTest::keyClick(dialog.dpi_box, Qt::Key_Return);
+    refusal = dialog.image_line->text();
+    typed_refused = dialog.dpi_box->text();
+    open_after_refusal = dialog.isVisible();
+    QTest::keyClicks(dialog.dpi_box, "600");
+    size_shown = dialog.image_line->text();
+    QTest::keyClick(dialog.dpi_box, Qt::Key_Return);
+  });
+  chosen_path = path("net.png");
+  int ticks = 0;
+  bool busy_cursor = false, progress_shown = false;
+  QTimer ticker;
+  ticker.setInterval(10);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    ++ticks;
+    busy_cursor = busy_cursor || QGuiApplication::overrideCursor() != nullptr;
+    const auto* progress = form.findChild<QProgressDialog*>();
+    progress_shown = progress_shown || (progress && progress->isVisible());
+  });
+  ticker.start();
+  QElapsedTimer clock;
+  clock.start();
+  form.PNG書き出し->trigger();
+  const qint64 export_ms = clock.elapsed();
+  ticker.stop();
+
+  EXPECT_TRUE(open_after_refusal);
+  EXPECT_EQ(typed_refused, "2000");
+  EXPECT_EQ(refusal,
+            QStringLiteral("2000 dpi では画像が大きすぎます。1〜855 の整数で入れてください。"));
+  EXPECT_EQ(size_shown, QStringLiteral("画像の大きさ：4961 × 7016 ピクセル"));
+  EXPECT_GT(ticks, 10) << "the window's timer stood still for " << export_ms << " ms";
+  EXPECT_TRUE(busy_cursor);
+  EXPECT_TRUE(progress_shown);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QImageReader image(chosen_path);
+  EXPECT_EQ(image.format(), "png");
+  EXPECT_EQ(image.size(), QSize(4961, 7016));
+  EXPECT_TRUE(messages.isEmpty());
+  RecordProperty("export_ms", static_cast<int>(export_ms));
+  std::printf("600 dpi PNG export: %lld ms, %d timer ticks\n", static_cast<long long>(export_ms),
+              ticks);
+}
+
+// A cancelled export writes nothing, not even once its page is drawn: the next export's page is
+// drawn after it on the same thread, and only that one reaches the folder.
+TEST_F(Form1StereoExportTest, CancelledRenderWritesNothing) {
+  show_main_window();
+  chosen_path = path("net.png");
+  chosen_dpi = 600;
+  QTimer canceller;
+  canceller.setInterval(10);
+  QObject::connect(&canceller, &QTimer::timeout, [&] {
+    const auto* progress = form.findChild<QProgressDialog*>();
+    if (progress && progress->isVisible()) progress->findChild<QPushButton*>()->click();
+  });
+  canceller.start();
+  form.PNG書き出し->trigger();
+  canceller.stop();
+  EXPECT_FALSE(QFile::exists(chosen_path));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  chosen_path = path("after.svg");
+  form.SVG書き出し->trigger();
+  EXPECT_TRUE(read_file("after.svg").startsWith("<?xml"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"after.svg", "prset.dat"}));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 // Opening the FIFO to write would wait for a reader and hang the window; it is refused unopened.
 TEST_F(Form1StereoExportTest, ExportOntoAFifoIsReportedAndLeavesTheFifo) {
   show_main_window();
@@ -199,6 +309,7 @@ TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDi
   int dialogs_shown = 0;
   form.set_print_dialog([&](QPrinter& chosen) {
     ++dialogs_shown;
+    EXPECT_EQ(chosen.docName(), QStringLiteral("校正ページ"));
     chosen.setOutputFormat(QPrinter::PdfFormat);
     chosen.setOutputFileName(path("calibration.pdf"));
     return true;
@@ -206,6 +317,7 @@ TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDi
   form.校正ページ印刷->trigger();
   EXPECT_EQ(dialogs_shown, 1);
   EXPECT_TRUE(read_file("calibration.pdf").startsWith("%PDF-"));
+  EXPECT_EQ(pdf_info(path("calibration.pdf")).value("Title"), QStringLiteral("校正ページ"));
   EXPECT_TRUE(messages.isEmpty());
 }
 

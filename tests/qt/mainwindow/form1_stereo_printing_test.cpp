@@ -7,15 +7,18 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <optional>
 
 #include "form1_stereo_fixture.h"
 #include "qt/printing/prset_file.h"
 #include "qt/widgets/picture_box.h"
+#include "support/pdf_info.h"
 #include "support/recording_surface.h"
 #include "support/write_protected_folder.h"
 
@@ -346,13 +349,19 @@ TEST_F(Form1StereoTest, WriteProtectedFolderIsReportedOnceAndKeepsTheValuesInThe
   EXPECT_EQ(read_file("prset.dat"), kDefaultLine);
 }
 
-TEST_F(Form1StereoTest, NetPrintGoesThroughOneDialogIntoAPdfFile) {
+// The job is named for the net with the diameter the window shows, in the dialog as in the file.
+TEST_F(Form1StereoTest, NetPrintGoesThroughOneDialogIntoAPdfFileNamedForTheNet) {
   show_main_window();
+  form.Map径->clear();
+  QTest::keyClicks(form.Map径, "15.5");
+  QTest::keyClick(form.Map径, Qt::Key_Return);
   form.ウルフネット->click();
   int dialogs = 0;
+  QString document;
   const QString pdf = path("net.pdf");
   form.set_print_dialog([&](QPrinter& printer) {
     ++dialogs;
+    document = printer.docName();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     return true;
@@ -365,6 +374,10 @@ TEST_F(Form1StereoTest, NetPrintGoesThroughOneDialogIntoAPdfFile) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
   EXPECT_GT(file.size(), 10000);
+  EXPECT_EQ(document, QStringLiteral("ウルフネット 15.5 cm"));
+  const QMap<QString, QString> info = pdf_info(pdf);
+  EXPECT_EQ(info.value("Title"), QStringLiteral("ウルフネット 15.5 cm"));
+  EXPECT_EQ(info.value("Creator"), QStringLiteral("wulffnet"));
   EXPECT_EQ(read_file("prset.dat"), kDefaultLine) << "settings reloaded for the page";
   EXPECT_EQ(state().OutDev, OutDevice::ds);
   EXPECT_EQ(state().Printer, nullptr);

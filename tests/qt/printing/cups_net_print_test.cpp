@@ -70,7 +70,7 @@ std::unique_ptr<PrivateCupsServer> CupsNetPrintTest::server_;
 QString CupsNetPrintTest::queue_error_;
 
 // The calibration is relative to the printable area the queue reports, so the same prset.dat
-// must put the net at the same place on every paper size.
+// must put the net at the same place on every paper size. The job carries the page's name.
 TEST_P(CupsNetPrintTest, NetPrintsAtItsDiameterAndCentreThroughTheQueue) {
   QFile settings(folder_.filePath(QStringLiteral("prset.dat")));
   ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -103,6 +103,9 @@ TEST_P(CupsNetPrintTest, NetPrintsAtItsDiameterAndCentreThroughTheQueue) {
   ASSERT_FALSE(printable_mm.isEmpty()) << "the print dialog step was not reached";
   const QString pdf = server_->wait_for_new_pdf(before, 120000);
   ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue\n" << server_->log_tail().toStdString();
+  const QStringList jobs = server_->job_names();
+  ASSERT_FALSE(jobs.isEmpty()) << "the queue's jobs could not be read";
+  EXPECT_EQ(jobs.last().toStdString(), "ウルフネット 20 cm") << "the job is named for the net";
   const std::optional<QImage> page = render_pdf_page(pdf, kRenderDpi, folder_.path());
   ASSERT_TRUE(page) << "pdftoppm could not render " << pdf.toStdString();
   const double mm_per_pixel = 25.4 / kRenderDpi;

@@ -1,0 +1,117 @@
+#include "qt/mainwindow/resolution_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <string>
+
+#include "core/base/number_reader.h"
+#include "qt/export/page_export.h"
+
+namespace wulff {
+namespace {
+
+// The text as the window's boxes read numbers: full-width digits and signs count as ASCII ones,
+// and blanks around the number are dropped.
+QString ascii_text(const QString& typed) {
+  return QString::fromStdString(ascii_number_forms(typed.toStdString())).trimmed();
+}
+
+// The number the text holds when it is nothing but a decimal number.
+std::optional<double> number_in(const QString& text) {
+  const std::string ascii = text.toStdString();
+  if (ascii.empty() || decimal_number_length(ascii) != ascii.size()) return std::nullopt;
+  return decimal_number_value(ascii);
+}
+
+QString pixel_size_text(QSize size) {
+  return QStringLiteral("画像の大きさ：%1 × %2 ピクセル").arg(size.width()).arg(size.height());
+}
+
+}  // namespace
+
+ResolutionDialog::ResolutionDialog(const QPageLayout& page, int suggested_dpi, QWidget* parent)
+    : QDialog(parent), page_(page), max_dpi_(max_page_image_dpi(page)) {
+  setWindowTitle(QStringLiteral("PNG に書き出し"));
+
+  // No validator: one with a maximum drops the digit that goes beyond it, so that 2000 reads as
+  // 200. What cannot be used is refused in words instead.
+  dpi_box = new QLineEdit(QString::number(suggested_dpi), this);
+  dpi_box->setAlignment(Qt::AlignRight);
+  auto* label = new QLabel(QStringLiteral("解像度（dpi）(&R):"), this);
+  label->setBuddy(dpi_box);
+  range_line =
+      new QLabel(QStringLiteral("指定できる範囲：1〜%1 dpi（画像の長い辺は %2 ピクセルまで）")
+                     .arg(max_dpi_)
+                     .arg(kMaxImageSide),
+                 this);
+  image_line = new QLabel(this);
+  image_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+
+  auto* field = new QHBoxLayout;
+  field->addWidget(label);
+  field->addWidget(dpi_box);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(field);
+  layout->addWidget(range_line);
+  layout->addWidget(image_line);
+  layout->addWidget(buttons);
+
+  connect(buttons, &QDialogButtonBox::accepted, this, &ResolutionDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &ResolutionDialog::reject);
+  connect(dpi_box, &QLineEdit::textChanged, this, &ResolutionDialog::show_image_line);
+  show_image_line();
+
+  // The suggestion is selected, so that typing replaces it.
+  dpi_box->selectAll();
+  dpi_box->setFocus();
+}
+
+std::optional<int> ResolutionDialog::dpi() const {
+  const std::optional<double> number = number_in(ascii_text(dpi_box->text()));
+  if (!number || *number < 1 || *number > max_dpi_ || std::trunc(*number) != *number) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*number);
+}
+
+void ResolutionDialog::show_image_line() {
+  const std::optional<int> chosen = dpi();
+  QPalette palette = image_line->palette();
+  palette.setColor(QPalette::WindowText,
+                   chosen ? this->palette().color(QPalette::WindowText) : QColor(Qt::red));
+  image_line->setPalette(palette);
+  if (chosen) {
+    image_line->setText(pixel_size_text(page_image_size(page_, *chosen)));
+    return;
+  }
+  const QString typed = ascii_text(dpi_box->text());
+  const std::optional<double> number = number_in(typed);
+  if (number && *number > max_dpi_) {
+    image_line->setText(
+        QStringLiteral("%1 dpi では画像が大きすぎます。1〜%2 の整数で入れてください。")
+            .arg(typed)
+            .arg(max_dpi_));
+  } else {
+    image_line->setText(QStringLiteral("解像度は 1〜%1 の整数で入れてください。").arg(max_dpi_));
+  }
+}
+
+// A refusal stays in view, with the typed text selected to be typed over.
+void ResolutionDialog::accept() {
+  if (!dpi()) {
+    dpi_box->selectAll();
+    dpi_box->setFocus();
+    return;
+  }
+  QDialog::accept();
+}
+
+}  // namespace wulff
