@@ -183,8 +183,9 @@ bool read_paper(const QCommandLineParser& parser, QPageSize::PageSizeId& paper) 
 // of gigabytes is ever allocated.
 bool read_dpi(const QCommandLineParser& parser, ExportJob& job) {
   if (!parser.isSet(kDpi)) return true;
-  if (job.format != ExportFormat::png)
+  if (job.format != ExportFormat::png) {
     return refuse(kDpi, QCoreApplication::translate("ExportOptions", "applies to .png only"));
+  }
   const int max_dpi = max_page_image_dpi(export_page_layout(job.paper));
   const std::optional<int> dpi = whole_number(parser.value(kDpi));
   if (!dpi || *dpi < 1 || *dpi > max_dpi) {
