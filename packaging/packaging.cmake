@@ -38,16 +38,20 @@ install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/sca
 # Debian wants manual pages and changelogs compressed, reproducibly (-n: no name or time stamp).
 find_program(GZIP gzip REQUIRED)
 configure_file(${packaging_dir}/wulffnet.1.in ${packaging_out}/wulffnet.1 @ONLY)
+configure_file(${packaging_dir}/wulffnet.ja.1.in ${packaging_out}/ja/wulffnet.1 @ONLY)
 configure_file(${packaging_dir}/changelog.in ${packaging_out}/changelog @ONLY)
 configure_file(${packaging_dir}/copyright.in ${packaging_out}/copyright @ONLY)
-foreach(name wulffnet.1 changelog)
+foreach(name wulffnet.1 ja/wulffnet.1 changelog)
   add_custom_command(OUTPUT ${packaging_out}/${name}.gz
                      COMMAND ${GZIP} -9nkf ${packaging_out}/${name}
                      DEPENDS ${packaging_out}/${name} VERBATIM)
 endforeach()
 add_custom_target(wulffnet_install_files ALL DEPENDS ${icon_pngs} ${packaging_out}/wulffnet.1.gz
+                                                     ${packaging_out}/ja/wulffnet.1.gz
                                                      ${packaging_out}/changelog.gz)
 install(FILES ${packaging_out}/wulffnet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The Japanese manual page, read with man -L ja wulffnet or in a Japanese locale.
+install(FILES ${packaging_out}/ja/wulffnet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 install(FILES ${packaging_out}/changelog.gz ${packaging_out}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -64,9 +68,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WULFFNET_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beyond the linked libraries: the CJK font the captions are drawn with and Qt's own Japanese
-# texts (dialogs such as the print dialog).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
+# Beyond the linked libraries: a font that covers Japanese for the captions and printed headings
+# and Qt's own Japanese texts (dialogs such as the print dialog). Any Japanese font will do: the
+# window asks for Noto CJK and fontconfig finds another in its place. fonts-japanese-gothic is
+# the virtual package that IPA Gothic, VL Gothic and the like provide.
+set(japanese_font "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic | fonts-japanese-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${japanese_font}, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

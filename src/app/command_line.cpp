@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringDecoder>
 #include <cstdio>
@@ -38,15 +39,16 @@ std::optional<OptionValue> undecodable_option_value(const QCommandLineParser& pa
 }  // namespace
 
 void add_window_options(QCommandLineParser& parser) {
-  parser.setApplicationDescription(
-      QStringLiteral("Draws a Wulff net on the screen and prints it at an exact diameter."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "Draws a Wulff net on the screen and prints it at an exact diameter."));
   // Qt's own -platform, -style and the like stay single-dash words.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addOption(
-      {kUserFolder, QStringLiteral("Keep prset.dat in the per-user data folder instead of the "
-                                   "current folder.")});
+  parser.addOption({kUserFolder, QCoreApplication::translate(
+                                     "CommandLine",
+                                     "Keep prset.dat in the per-user data folder instead of the "
+                                     "current folder.")});
   for (const char* qt_option : {"platform", "style", "display", "qwindowgeometry"}) {
     QCommandLineOption option(qt_option, QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -83,14 +85,16 @@ StartRequest read_command_line(QCommandLineParser& parser, const QStringList& ar
     return StartRequest::exit_with(0);
   }
   if (!parser.positionalArguments().isEmpty()) {
-    print_line(QStringLiteral("wulffnet: unexpected argument: ") +
-               parser.positionalArguments().first());
+    print_line(QStringLiteral("wulffnet: ") +
+               QCoreApplication::translate("CommandLine", "unexpected argument: %1")
+                   .arg(parser.positionalArguments().first()));
     std::fputs(qPrintable(parser.helpText()), stderr);
     return StartRequest::exit_with(2);
   }
   if (const std::optional<OptionValue> bad = undecodable_option_value(parser, undecodable)) {
     print_line(
-        QStringLiteral("wulffnet: --%1: '%2' is not valid UTF-8").arg(bad->option, bad->value));
+        QStringLiteral("wulffnet: --%1: ").arg(bad->option) +
+        QCoreApplication::translate("CommandLine", "'%1' is not valid UTF-8").arg(bad->value));
     return StartRequest::exit_with(2);
   }
   if (!parser.isSet(kUserFolder)) return StartRequest::run_in(QDir::currentPath());

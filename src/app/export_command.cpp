@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <optional>
-#include <string>
 #include <variant>
 
+#include "app/japanese_translations.h"
 #include "core/printing/calibration_page.h"
 #include "core/printing/net_fit.h"
 #include "core/printing/page_titles.h"
@@ -28,16 +28,21 @@ void pass_only_errors(QtMsgType type, const QMessageLogContext&, const QString& 
   }
 }
 
+// Prints one line on standard error: the program's name and a translated text.
+void print_line(const QString& text) {
+  std::fputs(qPrintable(QStringLiteral("wulffnet: ") + text + u'\n'), stderr);
+}
+
 const char* side_name(SheetSide side) {
   switch (side) {
     case SheetSide::top:
-      return "top";
+      return QT_TRANSLATE_NOOP("ExportCommand", "top");
     case SheetSide::bottom:
-      return "bottom";
+      return QT_TRANSLATE_NOOP("ExportCommand", "bottom");
     case SheetSide::left:
-      return "left";
+      return QT_TRANSLATE_NOOP("ExportCommand", "left");
     case SheetSide::right:
-      return "right";
+      return QT_TRANSLATE_NOOP("ExportCommand", "right");
   }
   return "";
 }
@@ -45,21 +50,23 @@ const char* side_name(SheetSide side) {
 const char* part_name(PagePart part) {
   switch (part) {
     case PagePart::heading:
-      return "the heading";
+      return QT_TRANSLATE_NOOP("ExportCommand", "the heading");
     case PagePart::picture:
-      return "the picture at the top left";
+      return QT_TRANSLATE_NOOP("ExportCommand", "the picture at the top left");
   }
   return "";
 }
 
 void print_fit_problem(const FitProblem& problem) {
-  const std::string amount = millimetre_text(problem.millimetres);
+  const QString amount = QString::fromStdString(millimetre_text(problem.millimetres));
   if (const auto* part = std::get_if<PagePart>(&problem.where)) {
-    std::fprintf(stderr, "wulffnet: the net overlaps %s by %s mm\n", part_name(*part),
-                 amount.c_str());
+    print_line(QCoreApplication::translate("ExportCommand", "the net overlaps %1 by %2 mm")
+                   .arg(QCoreApplication::translate("ExportCommand", part_name(*part)), amount));
   } else {
-    std::fprintf(stderr, "wulffnet: the net runs %s mm off the printable area at the %s\n",
-                 amount.c_str(), side_name(std::get<SheetSide>(problem.where)));
+    const char* side = side_name(std::get<SheetSide>(problem.where));
+    print_line(QCoreApplication::translate("ExportCommand",
+                                           "the net runs %1 mm off the printable area at the %2")
+                   .arg(amount, QCoreApplication::translate("ExportCommand", side)));
   }
 }
 
@@ -72,7 +79,8 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   char* arguments[] = {const_cast<char*>(program), platform_option, offscreen, nullptr};
   int argument_count = 3;
   qInstallMessageHandler(pass_only_errors);
-  const QGuiApplication app(argument_count, arguments);
+  QGuiApplication app(argument_count, arguments);
+  install_command_line_translations(app);
   // The page is written all the same: its net needs no font, only its heading does.
   if (!japanese_font_installed()) print_no_japanese_font_line();
 
@@ -81,15 +89,17 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   if (const std::optional<PrinterSettings> settings = read_prset(folder)) {
     set_printer_settings(state, *settings);
   } else if (prset_exists(folder)) {
-    std::fprintf(stderr, "wulffnet: cannot read %s; using the default printer settings\n",
-                 qPrintable(prset_path(folder)));
+    print_line(QCoreApplication::translate("ExportCommand",
+                                           "cannot read %1; using the default printer settings")
+                   .arg(prset_path(folder)));
   }
   if (job.with_calibration) {
     const CalibrationRead calibration = read_calibration(folder);
     set_printer_correction(state, calibration.calibration);
     if (calibration.unreadable) {
-      std::fprintf(stderr, "wulffnet: cannot read %s; drawing the page uncalibrated\n",
-                   qPrintable(calibration_path(folder)));
+      print_line(QCoreApplication::translate("ExportCommand",
+                                             "cannot read %1; drawing the page uncalibrated")
+                     .arg(calibration_path(folder)));
     }
   }
   const QPageLayout layout = export_page_layout(job.paper);
@@ -109,8 +119,8 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   const FileSave save =
       export_page(job.path, job.format, layout, job.dpi, page, QString::fromStdString(title));
   if (!save.saved) {
-    std::fprintf(stderr, "wulffnet: cannot write %s: %s\n", qPrintable(save.path),
-                 qPrintable(save.reason));
+    print_line(QCoreApplication::translate("ExportCommand", "cannot write %1: %2")
+                   .arg(save.path, save.reason));
     return 1;
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "app/export_options.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <charconv>
 #include <cstdio>
@@ -40,17 +41,23 @@ bool refuse(const QString& option, const QString& problem) {
 
 ExportRequest bad_option() { return {.exit_status = 2, .job = std::nullopt}; }
 
+// Numbers are read as the window's boxes read them: the full-width digits, signs and point a
+// Japanese input method types count as their ASCII characters.
 std::optional<int> whole_number(const QString& text) {
-  const std::string digits = text.toStdString();
+  const std::string number = ascii_number_forms(text.toStdString());
+  // from_chars takes a minus sign but no plus sign.
+  const bool plus = number.size() > 1 && number[0] == '+' && number[1] >= '0' && number[1] <= '9';
+  const char* const begin = number.data() + (plus ? 1 : 0);
+  const char* const end = number.data() + number.size();
   int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
   return value;
 }
 
 // The number of a text that is a decimal number from start to end, as the diameter box reads it.
 std::optional<double> whole_decimal(const QString& text) {
-  const std::string number = text.toStdString();
+  const std::string number = ascii_number_forms(text.toStdString());
   if (number.empty() || decimal_number_length(number) != number.size()) return std::nullopt;
   return decimal_number_value(number);
 }
@@ -91,9 +98,11 @@ bool read_bounded(const QCommandLineParser& parser, const char* option, int low,
   const QString text = parser.value(option);
   const std::optional<int> value = whole_number(text);
   if (!value || *value < low || *value > high) {
-    return refuse(
-        option,
-        QStringLiteral("'%1' is not a whole number from %2 to %3").arg(text).arg(low).arg(high));
+    return refuse(option, QCoreApplication::translate("ExportOptions",
+                                                      "'%1' is not a whole number from %2 to %3")
+                              .arg(text)
+                              .arg(low)
+                              .arg(high));
   }
   target = *value;
   return true;
@@ -103,10 +112,12 @@ bool read_colour(const QCommandLineParser& parser, const char* option, int& targ
   if (!parser.isSet(option)) return true;
   const std::optional<int> index = palette_index(parser.value(option));
   if (!index) {
-    return refuse(option, QStringLiteral("'%1' is neither a palette index 0 to %2 nor one of %3")
-                              .arg(parser.value(option))
-                              .arg(kLastPaletteIndex)
-                              .arg(palette_names()));
+    return refuse(
+        option, QCoreApplication::translate("ExportOptions",
+                                            "'%1' is neither a palette index 0 to %2 nor one of %3")
+                    .arg(parser.value(option))
+                    .arg(kLastPaletteIndex)
+                    .arg(palette_names()));
   }
   target = *index;
   return true;
@@ -118,12 +129,14 @@ bool check_order(const QCommandLineParser& parser, const char* thick, const char
                  int thick_value, int thin_value) {
   if (thick_value > thin_value) return true;
   if (parser.isSet(thin) && !parser.isSet(thick)) {
-    return refuse(thin, QStringLiteral("%1 must be less than --%2, which is %3")
-                            .arg(thin_value)
-                            .arg(thick)
-                            .arg(thick_value));
+    return refuse(
+        thin, QCoreApplication::translate("ExportOptions", "%1 must be less than --%2, which is %3")
+                  .arg(thin_value)
+                  .arg(thick)
+                  .arg(thick_value));
   }
-  return refuse(thick, QStringLiteral("%1 must be greater than --%2, which is %3")
+  return refuse(thick, QCoreApplication::translate("ExportOptions",
+                                                   "%1 must be greater than --%2, which is %3")
                            .arg(thick_value)
                            .arg(thin)
                            .arg(thin_value));
@@ -144,7 +157,8 @@ bool read_diameter(const QCommandLineParser& parser, double& map_diameter) {
   if (!parser.isSet(kDiameter)) return true;
   const std::optional<double> diameter = whole_decimal(parser.value(kDiameter));
   if (!diameter || *diameter < kMinMapD || *diameter > kMaxMapD) {
-    return refuse(kDiameter, QStringLiteral("'%1' is not a number from %2 to %3 (cm)")
+    return refuse(kDiameter, QCoreApplication::translate("ExportOptions",
+                                                         "'%1' is not a number from %2 to %3 (cm)")
                                  .arg(parser.value(kDiameter))
                                  .arg(kMinMapD)
                                  .arg(kMaxMapD));
@@ -157,7 +171,9 @@ bool read_paper(const QCommandLineParser& parser, QPageSize::PageSizeId& paper) 
   if (!parser.isSet(kPage)) return true;
   const std::optional<QPageSize::PageSizeId> named = paper_named(parser.value(kPage));
   if (!named) {
-    return refuse(kPage, QStringLiteral("'%1' is not A4, Letter or A3").arg(parser.value(kPage)));
+    return refuse(kPage,
+                  QCoreApplication::translate("ExportOptions", "'%1' is not A4, Letter or A3")
+                      .arg(parser.value(kPage)));
   }
   paper = *named;
   return true;
@@ -167,15 +183,20 @@ bool read_paper(const QCommandLineParser& parser, QPageSize::PageSizeId& paper) 
 // of gigabytes is ever allocated.
 bool read_dpi(const QCommandLineParser& parser, ExportJob& job) {
   if (!parser.isSet(kDpi)) return true;
-  if (job.format != ExportFormat::png) return refuse(kDpi, QStringLiteral("applies to .png only"));
+  if (job.format != ExportFormat::png) {
+    return refuse(kDpi, QCoreApplication::translate("ExportOptions", "applies to .png only"));
+  }
   const int max_dpi = max_page_image_dpi(export_page_layout(job.paper));
   const std::optional<int> dpi = whole_number(parser.value(kDpi));
   if (!dpi || *dpi < 1 || *dpi > max_dpi) {
-    return refuse(kDpi, QStringLiteral("'%1' is not a whole number from 1 to %2: a page image "
-                                       "may have at most %3 pixels on a side")
-                            .arg(parser.value(kDpi))
-                            .arg(max_dpi)
-                            .arg(kMaxImageSide));
+    return refuse(kDpi,
+                  QCoreApplication::translate(
+                      "ExportOptions",
+                      "'%1' is not a whole number from 1 to %2: a page image may have at most "
+                      "%3 pixels on a side")
+                      .arg(parser.value(kDpi))
+                      .arg(max_dpi)
+                      .arg(kMaxImageSide));
   }
   job.dpi = *dpi;
   return true;
@@ -185,27 +206,48 @@ bool read_dpi(const QCommandLineParser& parser, ExportJob& job) {
 
 void add_export_options(QCommandLineParser& parser) {
   const auto add = [&](const char* name, const char* description, const char* value) {
-    parser.addOption({name, QString::fromUtf8(description), QString::fromUtf8(value)});
+    parser.addOption({name, QCoreApplication::translate("ExportOptions", description),
+                      QString::fromUtf8(value)});
   };
-  add(kExport, "Write the net page to FILE (.pdf, .svg or .png) without opening a window.", "FILE");
-  add(kDiameter, "Map diameter in cm, 1 to 20 (default 20).", "CM");
-  add(kThickInterval, "Degrees between thick net lines (default 10).", "N");
-  add(kThinInterval, "Degrees between thin net lines (default 2).", "N");
-  add(kThickColor, "Colour of the thick lines: a palette name or 0 to 15 (default 0, 黒).",
+  add(kExport,
+      QT_TRANSLATE_NOOP(
+          "ExportOptions",
+          "Write the net page to FILE (.pdf, .svg or .png) without opening a window."),
+      "FILE");
+  add(kDiameter, QT_TRANSLATE_NOOP("ExportOptions", "Map diameter in cm, 1 to 20 (default 20)."),
+      "CM");
+  add(kThickInterval,
+      QT_TRANSLATE_NOOP("ExportOptions", "Degrees between thick net lines (default 10)."), "N");
+  add(kThinInterval,
+      QT_TRANSLATE_NOOP("ExportOptions", "Degrees between thin net lines (default 2)."), "N");
+  add(kThickColor,
+      QT_TRANSLATE_NOOP("ExportOptions",
+                        "Colour of the thick lines: a palette name or 0 to 15 (default 0, 黒)."),
       "NAME|INDEX");
-  add(kThinColor, "Colour of the thin lines: a palette name or 0 to 15 (default 10, 明るい緑).",
+  add(kThinColor,
+      QT_TRANSLATE_NOOP(
+          "ExportOptions",
+          "Colour of the thin lines: a palette name or 0 to 15 (default 10, 明るい緑)."),
       "NAME|INDEX");
-  add(kThickWidth, "Width of the thick lines in printer pixels (default 3).", "N");
-  add(kThinWidth, "Width of the thin lines in printer pixels (default 1).", "N");
-  add(kPage, "Paper: A4, Letter or A3 (default A4).", "A4|Letter|A3");
-  add(kDpi, "Resolution of a PNG export (default 300).", "N");
+  add(kThickWidth,
+      QT_TRANSLATE_NOOP("ExportOptions", "Width of the thick lines in printer pixels (default 3)."),
+      "N");
+  add(kThinWidth,
+      QT_TRANSLATE_NOOP("ExportOptions", "Width of the thin lines in printer pixels (default 1)."),
+      "N");
+  add(kPage, QT_TRANSLATE_NOOP("ExportOptions", "Paper: A4, Letter or A3 (default A4)."),
+      "A4|Letter|A3");
+  add(kDpi, QT_TRANSLATE_NOOP("ExportOptions", "Resolution of a PNG export (default 300)."), "N");
   parser.addOption(
       {kCalibrationPage,
-       QStringLiteral("Write the printer calibration page in place of the net page.")});
+       QCoreApplication::translate(
+           "ExportOptions", "Write the printer calibration page in place of the net page.")});
   parser.addOption(
       {kNoCalibration,
-       QStringLiteral("Draw the page as an uncalibrated printer prints it: leave out the scale "
-                      "correction of prcal.dat (the centre of prset.dat still counts).")});
+       QCoreApplication::translate(
+           "ExportOptions",
+           "Draw the page as an uncalibrated printer prints it: leave out the scale correction of "
+           "prcal.dat (the centre of prset.dat still counts).")});
 }
 
 bool export_requested(const QCommandLineParser& parser) { return parser.isSet(kExport); }
@@ -216,7 +258,7 @@ ExportRequest read_export_options(const QCommandLineParser& parser) {
          {kDiameter, kThickInterval, kThinInterval, kThickColor, kThinColor, kThickWidth,
           kThinWidth, kPage, kDpi, kCalibrationPage, kNoCalibration}) {
       if (parser.isSet(option)) {
-        refuse(option, QStringLiteral("needs --export FILE"));
+        refuse(option, QCoreApplication::translate("ExportOptions", "needs --export FILE"));
         return bad_option();
       }
     }
@@ -227,7 +269,9 @@ ExportRequest read_export_options(const QCommandLineParser& parser) {
   job.path = parser.value(kExport);
   const std::optional<ExportFormat> format = export_format_of(job.path);
   if (!format) {
-    refuse(kExport, QStringLiteral("'%1' does not end in .pdf, .svg or .png").arg(job.path));
+    refuse(kExport,
+           QCoreApplication::translate("ExportOptions", "'%1' does not end in .pdf, .svg or .png")
+               .arg(job.path));
     return bad_option();
   }
   job.format = *format;

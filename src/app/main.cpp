@@ -51,10 +51,13 @@ struct Arguments {
 };
 
 // Reads the command line before any display is needed, so --help, --version and --export work
-// anywhere.
+// anywhere. A window with no display to open on is refused here, while the command line's
+// translations are installed.
 Arguments read_arguments(int argc, char** argv) {
   name_the_application();
-  const QCoreApplication reader(argc, argv);
+  QCoreApplication reader(argc, argv);
+  // Before the options are declared: the parser words its own help options as they are added.
+  wulff::install_command_line_translations(reader);
   QCommandLineParser parser;
   wulff::add_window_options(parser);
   wulff::add_export_options(parser);
@@ -62,7 +65,18 @@ Arguments read_arguments(int argc, char** argv) {
                                                wulff::undecodable_arguments(argc, argv)),
                       {},
                       wulff::export_requested(parser)};
-  if (!arguments.start.exit_status) arguments.export_request = wulff::read_export_options(parser);
+  if (arguments.start.exit_status) return arguments;
+  arguments.export_request = wulff::read_export_options(parser);
+  if (!arguments.headless && !arguments.export_request.exit_status &&
+      !display_available(argc, argv)) {
+    std::fputs(qPrintable(QStringLiteral("wulffnet: ") +
+                          QCoreApplication::translate(
+                              "CommandLine",
+                              "no display found — set DISPLAY or run under a desktop session") +
+                          u'\n'),
+               stderr);
+    arguments.start = wulff::StartRequest::exit_with(1);
+  }
   return arguments;
 }
 
@@ -72,6 +86,7 @@ int refuse_start(int argc, char** argv, const Arguments& arguments) {
   const wulff::StartRequest& request = arguments.start;
   if (!request.window_message.isEmpty() && !arguments.headless && display_available(argc, argv)) {
     QApplication app(argc, argv);
+    wulff::install_command_line_translations(app);
     wulff::install_japanese_qt_translations(app);
     wulff::show_start_failure(request.window_message);
   }
@@ -88,11 +103,8 @@ int main(int argc, char** argv) {
   if (export_request.exit_status) return *export_request.exit_status;
   if (export_request.job)
     return wulff::run_export(*export_request.job, request.working_folder, argv[0]);
-  if (!display_available(argc, argv)) {
-    std::fputs("wulffnet: no display found — set DISPLAY or run under a desktop session\n", stderr);
-    return 1;
-  }
   QApplication app(argc, argv);
+  wulff::install_command_line_translations(app);
   wulff::install_japanese_qt_translations(app);
   name_the_application();
   wulff::Form1Stereo window(request.working_folder);

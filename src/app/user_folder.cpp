@@ -1,5 +1,6 @@
 #include "app/user_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <optional>
@@ -8,27 +9,31 @@ namespace wulff {
 namespace {
 
 UserFolder cannot_find(const QString& reason, const QString& japanese_reason) {
-  return {.path = {},
-          .error_line = QStringLiteral("wulffnet: cannot find the user folder: ") + reason,
-          .error_message = QStringLiteral("設定ファイルを置くユーザーフォルダーが決まりません。\n"
-                                          "理由：%1\nプログラムを終了します。")
-                               .arg(japanese_reason)};
+  return {
+      .path = {},
+      .error_line =
+          QStringLiteral("wulffnet: ") +
+          QCoreApplication::translate("UserFolder", "cannot find the user folder: %1").arg(reason),
+      .error_message = QStringLiteral("設定ファイルを置くユーザーフォルダーが決まりません。\n"
+                                      "理由：%1\nプログラムを終了します。")
+                           .arg(japanese_reason)};
 }
 
 // Why HOME cannot be the base of the folder: Qt reads an unset or empty HOME as the root and a
 // relative one as a folder under the current one.
 std::optional<UserFolder> unusable_home() {
   if (!qEnvironmentVariableIsSet("HOME")) {
-    return cannot_find(QStringLiteral("HOME is not set"),
+    return cannot_find(QCoreApplication::translate("UserFolder", "HOME is not set"),
                        QStringLiteral("環境変数 HOME が設定されていません。"));
   }
   const QString home = qEnvironmentVariable("HOME");
   if (home.isEmpty()) {
-    return cannot_find(QStringLiteral("HOME is empty"), QStringLiteral("環境変数 HOME が空です。"));
+    return cannot_find(QCoreApplication::translate("UserFolder", "HOME is empty"),
+                       QStringLiteral("環境変数 HOME が空です。"));
   }
   if (QDir::isRelativePath(home)) {
     return cannot_find(
-        QStringLiteral("HOME '%1' is not an absolute path").arg(home),
+        QCoreApplication::translate("UserFolder", "HOME '%1' is not an absolute path").arg(home),
         QStringLiteral("環境変数 HOME の値 %1 は絶対パスではありません。").arg(home));
   }
   return std::nullopt;
@@ -47,11 +52,14 @@ UserFolder make_user_folder() {
   }
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (!QDir().mkpath(folder)) {
-    return {.path = {},
-            .error_line = QStringLiteral("wulffnet: cannot create the user folder ") + folder,
-            .error_message = QStringLiteral("設定ファイルを置くユーザーフォルダー %1 "
-                                            "を作れませんでした。\nプログラムを終了します。")
-                                 .arg(folder)};
+    return {
+        .path = {},
+        .error_line = QStringLiteral("wulffnet: ") +
+                      QCoreApplication::translate("UserFolder", "cannot create the user folder %1")
+                          .arg(folder),
+        .error_message = QStringLiteral("設定ファイルを置くユーザーフォルダー %1 "
+                                        "を作れませんでした。\nプログラムを終了します。")
+                             .arg(folder)};
   }
   return {.path = folder, .error_line = {}, .error_message = {}};
 }

@@ -7,7 +7,7 @@ namespace wulff {
 // The per-user data folder that --user-folder works in, or why there is none.
 struct UserFolder {
   QString path;           // empty when there is none
-  QString error_line;     // for standard error, in the program's English form
+  QString error_line;     // for standard error, in the command line's language
   QString error_message;  // the same in Japanese, for a message box
 };
 

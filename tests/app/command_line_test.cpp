@@ -4,9 +4,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <string>
+
+#include "support/program_locale.h"
 
 namespace {
 
@@ -16,17 +21,21 @@ struct ProgramRun {
   QStringList err_lines;
 };
 
-// The program with nothing but a search path and the given data home: no DISPLAY, no
-// WAYLAND_DISPLAY, no QT_QPA_PLATFORM, as in a bare terminal or a CI job.
-ProgramRun run_wulffnet(const QStringList& arguments, const QString& data_home) {
+// The program with nothing but a search path, the given home and data home, and the locale's
+// settings: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM, as in a bare terminal or a CI job.
+// It runs in the home folder.
+ProgramRun run_wulffnet(const QStringList& arguments, const QString& data_home,
+                        const QStringList& settings = {QStringLiteral("LANG=C.UTF-8")}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     env.remove(QString::fromLatin1(name));
   }
   env.insert(QStringLiteral("HOME"), data_home);
   env.insert(QStringLiteral("XDG_DATA_HOME"), data_home + QStringLiteral("/share"));
+  wulff::set_program_locale(env, settings);
   QProcess process;
   process.setProcessEnvironment(env);
+  process.setWorkingDirectory(data_home);
   process.start(QStringLiteral(WULFFNET_BINARY), arguments);
   if (!process.waitForFinished(30000)) {
     process.kill();
@@ -119,6 +128,178 @@ TEST(CommandLine, UserFolderIsMadeInTheDataHomeBeforeTheWindowOpens) {
   ASSERT_TRUE(home.isValid());
   run_wulffnet({QStringLiteral("--user-folder")}, home.path());
   EXPECT_TRUE(QDir(home.filePath(QStringLiteral("share/wulffnet"))).exists());
+}
+
+// The locale's variables as a terminal may set them; LANG=ja_JP.UTF-8 need not be a generated
+// locale for the program to speak Japanese.
+struct LocaleCase {
+  const char* name;
+  QStringList settings;
+  bool japanese;
+};
+
+const LocaleCase kLocales[] = {
+    {"LANG Japanese", {"LANG=ja_JP.UTF-8"}, true},
+    {"LANG C.UTF-8", {"LANG=C.UTF-8"}, false},
+    {"nothing set", {}, false},
+    {"LANG another language", {"LANG=de_DE.UTF-8"}, false},
+    {"LC_ALL Japanese over LANG", {"LANG=C.UTF-8", "LC_ALL=ja_JP.UTF-8"}, true},
+    {"LC_ALL C over a Japanese LANG", {"LANG=ja_JP.UTF-8", "LC_ALL=C"}, false},
+    {"LC_MESSAGES Japanese", {"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, true},
+    {"LANGUAGE lists Japanese first", {"LANG=en_US.UTF-8", "LANGUAGE=ja:en"}, true},
+    {"LANGUAGE lists English first", {"LANG=ja_JP.UTF-8", "LANGUAGE=en:ja"}, false},
+};
+
+// Each help, the parser's texts included, wholly in one language. The only Japanese words of the
+// English help are the palette's colour names.
+TEST(CommandLine, HelpSpeaksTheLanguageTheLocaleNames) {
+  static const QRegularExpression english_words(
+      QStringLiteral("\\b(Usage|Options|Displays|Draws|Keep|Write|Draw|the|default)\\b"));
+  for (const LocaleCase& c : kLocales) {
+    SCOPED_TRACE(c.name);
+    const QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const ProgramRun run = run_wulffnet({"--help"}, home.path(), c.settings);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err_lines.join(u'\n').toStdString(), "");
+    if (c.japanese) {
+      for (const char* text : {"使い方: " WULFFNET_BINARY " [オプション]",
+                               "ウルフネットを画面に描き、正確な直径で印刷します。",
+                               "オプション:", "コマンドラインのオプションの説明を表示します。",
+                               "バージョンを表示します。", "ユーザーごとのデータフォルダー",
+                               "ネットの直径（cm）、1 ～ 20（既定値 20）。",
+                               "の倍率の補正を使いません（prset.dat の中心は使います）。"}) {
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text << "\n"
+                                                               << run.out.toStdString();
+      }
+      EXPECT_FALSE(run.out.contains(english_words)) << run.out.toStdString();
+    } else {
+      for (const char* text :
+           {"Usage: " WULFFNET_BINARY " [options]",
+            "Options:", "Displays help on commandline options.", "Displays version information.",
+            "Map diameter in cm, 1 to 20 (default 20)."}) {
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text << "\n"
+                                                               << run.out.toStdString();
+      }
+      QString rest = run.out;
+      rest.remove(QStringLiteral("明るい緑")).remove(QStringLiteral("黒"));
+      EXPECT_TRUE(std::all_of(rest.cbegin(), rest.cend(), [](QChar ch) {
+        return ch.unicode() < 0x80;
+      })) << run.out.toStdString();
+    }
+  }
+}
+
+struct ErrorCase {
+  const char* name;
+  QStringList arguments;
+  const char* english;  // the first line on standard error; %1 stands for the home folder
+  const char* japanese;
+  const char* prset;     // prset.dat in the home folder, or nothing
+  QStringList settings;  // more of the environment
+};
+
+// The first line on standard error of each kind of refusal or warning, in both languages.
+TEST(CommandLine, ErrorLinesSpeakTheLanguageTheLocaleNames) {
+  const ErrorCase cases[] = {
+      {"unknown option",
+       {"--colour"},
+       "wulffnet: Unknown option 'colour'.",
+       "wulffnet: 'colour' というオプションはありません。",
+       nullptr,
+       {}},
+      {"missing value",
+       {"-platform"},
+       "wulffnet: Missing value after '-platform'.",
+       "wulffnet: '-platform' の後に値がありません。",
+       nullptr,
+       {}},
+      {"unexpected argument",
+       {"prset.dat"},
+       "wulffnet: unexpected argument: prset.dat",
+       "wulffnet: 余計な引数があります: prset.dat",
+       nullptr,
+       {}},
+      {"no display",
+       {},
+       "wulffnet: no display found — set DISPLAY or run under a desktop session",
+       "wulffnet: ディスプレイが見つかりません — DISPLAY "
+       "を設定するか、デスクトップのセッションで起動して"
+       "ください",
+       nullptr,
+       {}},
+      {"user folder in a file",
+       {"--user-folder"},
+       "wulffnet: cannot create the user folder /dev/null/wulffnet",
+       "wulffnet: ユーザーフォルダー /dev/null/wulffnet を作れません",
+       nullptr,
+       {"XDG_DATA_HOME=/dev/null"}},
+      {"HOME relative",
+       {"--user-folder"},
+       "wulffnet: cannot find the user folder: HOME 'home' is not an absolute path",
+       "wulffnet: ユーザーフォルダーが決まりません: 環境変数 HOME の値 'home' "
+       "は絶対パスではありません",
+       nullptr,
+       {"HOME=home", "XDG_DATA_HOME="}},
+      {"export option without export",
+       {"--dpi", "300"},
+       "wulffnet: --dpi: needs --export FILE",
+       "wulffnet: --dpi: --export FILE と一緒に使います",
+       nullptr,
+       {}},
+      {"diameter out of range",
+       {"--export", "net.pdf", "--diameter", "25"},
+       "wulffnet: --diameter: '25' is not a number from 1 to 20 (cm)",
+       "wulffnet: --diameter: '25' は 1 から 20 まで（cm）の数ではありません",
+       nullptr,
+       {}},
+      {"thin above thick",
+       {"--export", "net.pdf", "--thin-interval", "12"},
+       "wulffnet: --thin-interval: 12 must be less than --thick-interval, which is 10",
+       "wulffnet: --thin-interval: 12 は --thick-interval の値 10 より小さくなければなりません",
+       nullptr,
+       {}},
+      {"net off the paper",
+       {"--export", "net.pdf"},
+       "wulffnet: the net runs 3.4 mm off the printable area at the right",
+       "wulffnet: ネットが用紙の印刷できる範囲から右に 3.4 mm はみ出します",
+       "15000 6000 10000\r\n",
+       {}},
+      {"unreadable settings",
+       {"--export", "net.pdf"},
+       "wulffnet: cannot read %1/prset.dat; using the default printer settings",
+       "wulffnet: %1/prset.dat を読めません。プリンター設定は既定値を使います",
+       "not numbers",
+       {}},
+      {"no Japanese font",
+       {"--export", "net.pdf"},
+       "wulffnet: no Japanese font found — Japanese text shows as empty boxes; install "
+       "fonts-noto-cjk or another Japanese font",
+       "wulffnet: 日本語のフォントが見つかりません — "
+       "日本語の文字は空の四角になります。fonts-noto-cjk "
+       "かほかの日本語フォントをインストールしてください",
+       nullptr,
+       {"FONTCONFIG_FILE=" WULFF_FONTS_WITHOUT_JAPANESE}},
+  };
+  for (const ErrorCase& c : cases) {
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (japanese ? ", Japanese" : ", English"));
+      const QTemporaryDir home;
+      ASSERT_TRUE(home.isValid());
+      if (c.prset) {
+        QFile file(home.filePath(QStringLiteral("prset.dat")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.prset);
+      }
+      const QStringList locale{japanese ? QStringLiteral("LANG=ja_JP.UTF-8")
+                                        : QStringLiteral("LANG=C.UTF-8")};
+      const ProgramRun run = run_wulffnet(c.arguments, home.path(), locale + c.settings);
+      const QString expected = QString::fromUtf8(japanese ? c.japanese : c.english);
+      EXPECT_EQ(run.err_lines.first().toStdString(),
+                (expected.contains(u"%1") ? expected.arg(home.path()) : expected).toStdString())
+          << run.err_lines.join(u'\n').toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "support/pdf_info.h"
+#include "support/program_locale.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class ExportCommand : public testing::Test {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
       environment.remove(name);
     }
+    wulff::set_program_locale(environment);
   }
 
   // wrapper: a command that runs the program, such as one that changes the user; program: a
@@ -68,6 +70,13 @@ TEST_F(ExportCommand, RefusesBadOptionsWithOneLineAndNoFile) {
       {"letters", {"--export", "n.pdf", "--diameter", "abc"}, 2, "--diameter: 'abc'"},
       {"zero", {"--export", "n.pdf", "--diameter", "0"}, 2, "--diameter: '0'"},
       {"too large", {"--export", "n.pdf", "--diameter", "25"}, 2, "--diameter: '25'"},
+      {"full-width too large",
+       {"--export", "n.pdf", "--diameter", "２５"},
+       2,
+       "--diameter: '２５'"},
+      {"full-width negative", {"--export", "n.pdf", "--diameter", "−５"}, 2, "--diameter: '−５'"},
+      {"ideographic space", {"--export", "n.png", "--dpi", "３０\u3000"}, 2, "--dpi: '３０\u3000'"},
+      {"plus sign alone", {"--export", "n.png", "--dpi", "+"}, 2, "--dpi: '+'"},
       {"trailing letters", {"--export", "n.pdf", "--diameter", "7x"}, 2, "--diameter: '7x'"},
       {"leading blank", {"--export", "n.pdf", "--diameter", " 7"}, 2, "--diameter: ' 7'"},
       {"interval 0", {"--export", "n.pdf", "--thick-interval", "0"}, 2, "--thick-interval: '0'"},
@@ -125,6 +134,43 @@ TEST_F(ExportCommand, WritesEachFormatWithoutADisplay) {
   }
   EXPECT_EQ(QImage(path("net.png")).size(), QSize(413, 585)) << "A4 at 50 dpi";
   EXPECT_FALSE(QFile::exists(path("prset.dat"))) << "the calibration file is never written";
+}
+
+// Every numeric option reads full-width digits, signs and the decimal point as the window's
+// boxes do: the page is the one the ASCII number gives.
+TEST_F(ExportCommand, ReadsFullWidthNumbersAsTheirAsciiForms) {
+  struct Numbers {
+    const char* name;
+    QStringList full_width;
+    QStringList ascii;
+  };
+  const Numbers cases[] = {
+      {"diameter", {"--diameter", "１５"}, {"--diameter", "15"}},
+      {"decimal diameter", {"--diameter", "７．５"}, {"--diameter", "7.5"}},
+      {"signed diameter", {"--diameter", "＋１．２Ｅ１"}, {"--diameter", "12"}},
+      {"intervals",
+       {"--thick-interval", "３０", "--thin-interval", "＋５"},
+       {"--thick-interval", "30", "--thin-interval", "5"}},
+      {"widths",
+       {"--thick-width", "６", "--thin-width", "２"},
+       {"--thick-width", "6", "--thin-width", "2"}},
+      {"colours",
+       {"--thick-color", "１２", "--thin-color", "０"},
+       {"--thick-color", "12", "--thin-color", "0"}},
+      {"resolution", {"--dpi", "２４"}, {"--dpi", "24"}},
+  };
+  for (const Numbers& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList resolution{"--dpi", "20"};
+    if (c.ascii.contains("--dpi")) resolution.clear();
+    const Outcome wide = run(QStringList{"--export", "wide.png"} + resolution + c.full_width);
+    ASSERT_EQ(wide.status, 0) << wide.errors.toStdString();
+    const Outcome ascii = run(QStringList{"--export", "ascii.png"} + resolution + c.ascii);
+    ASSERT_EQ(ascii.status, 0) << ascii.errors.toStdString();
+    const QImage expected(path("ascii.png"));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_TRUE(QImage(path("wide.png")) == expected);
+  }
 }
 
 // The print centre comes from prset.dat; an invalid file gives the defaults and stays as it is.
@@ -411,20 +457,35 @@ TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
   EXPECT_EQ(files().join(' ').toStdString(), "net.pdf");
 }
 
-// The page's heading is drawn as empty boxes where no font covers Japanese: that is told in one
-// line, and the page is written all the same.
-TEST_F(ExportCommand, AMissingJapaneseFontIsToldInOneLineAndThePageIsWritten) {
+// The fonts a PDF embeds, as pdffonts (poppler-utils) lists them.
+QString pdf_fonts(const QString& pdf) {
+  QProcess pdffonts;
+  pdffonts.start(QStringLiteral("pdffonts"), {pdf});
+  if (!pdffonts.waitForFinished(30000) || pdffonts.exitCode() != 0) {
+    ADD_FAILURE() << "pdffonts failed on " << pdf.toStdString();
+  }
+  return QString::fromUtf8(pdffonts.readAllStandardOutput());
+}
+
+// The page's heading takes whichever Japanese font is installed, Noto CJK or IPA Gothic alone.
+// Where none covers Japanese it is drawn as empty boxes: that is told in one line, and the page
+// is written all the same.
+TEST_F(ExportCommand, TheHeadingTakesAnyJapaneseFontAndAMissingOneIsTold) {
   struct Fonts {
     const char* name;
     const char* fontconfig_file;  // empty: the system's
     const char* errors;
+    const char* heading_font;  // a pattern of the Japanese font's name embedded; none: no such font
   };
   const Fonts cases[] = {
       {"DejaVu alone", WULFF_FONTS_WITHOUT_JAPANESE,
        "wulffnet: no Japanese font found — Japanese text shows as empty boxes; install "
-       "fonts-noto-cjk or another Japanese font\n"},
-      {"the system's fonts", "", ""},
+       "fonts-noto-cjk or another Japanese font\n",
+       nullptr},
+      {"IPA Gothic alone", WULFF_FONTS_IPA_GOTHIC_ONLY, "", "IPAGothic"},
+      {"the system's fonts", "", "", "CJK|IPA"},
   };
+  static const QRegularExpression any_japanese_font(QStringLiteral("CJK|IPA"));
   for (const Fonts& c : cases) {
     SCOPED_TRACE(c.name);
     if (*c.fontconfig_file) {
@@ -438,6 +499,12 @@ TEST_F(ExportCommand, AMissingJapaneseFontIsToldInOneLineAndThePageIsWritten) {
     QFile file(path("net.pdf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
+    const QString fonts = pdf_fonts(path("net.pdf"));
+    if (c.heading_font) {
+      EXPECT_TRUE(fonts.contains(QRegularExpression(c.heading_font))) << fonts.toStdString();
+    } else {
+      EXPECT_FALSE(fonts.contains(any_japanese_font)) << fonts.toStdString();
+    }
     file.remove();
   }
 }

@@ -15,6 +15,7 @@
 #include <ostream>
 
 #include "app/start_failure_box.h"
+#include "support/program_locale.h"
 
 QT_BEGIN_NAMESPACE
 // Failures show texts as text.
@@ -41,6 +42,7 @@ class Sandbox {
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "HOME", "XDG_DATA_HOME"}) {
       environment_.remove(name);
     }
+    set_program_locale(environment_);
   }
 
   QString filled(const char* text) const { return QString::fromUtf8(text).arg(root_.path()); }

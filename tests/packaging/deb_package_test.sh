@@ -16,9 +16,12 @@ deb="$work/out/wulffnet_${version}_amd64.deb"
 lintian --fail-on error --tag-display-limit 0 "$deb"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in fonts-noto-cjk qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libc6; do
+for needed in qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libc6; do
   grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
+# Any Japanese font will do.
+fonts="fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic | fonts-japanese-gothic"
+[[ ", $depends," == *", $fonts,"* ]] || { echo "Depends lacks $fonts: $depends"; exit 1; }
 
 diff -u <(sed 's|^|usr/|' "$here/installed_files.txt") \
   <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | LC_ALL=C sort)

@@ -20,8 +20,24 @@ desktop-file-validate "$prefix/share/applications/wulffnet.desktop"
 grep -qx 'Exec=wulffnet --user-folder' "$prefix/share/applications/wulffnet.desktop"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 
-warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/wulffnet.1.gz" 2>&1 >/dev/null)"
-[ -z "$warnings" ] || { echo "man page: $warnings"; exit 1; }
+for page in man/man1/wulffnet.1.gz man/ja/man1/wulffnet.1.gz; do
+  warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/$page" 2>&1 >/dev/null)"
+  [ -z "$warnings" ] || { echo "$page: $warnings"; exit 1; }
+done
+# man -L ja finds the Japanese page, with the English page's sections in Japanese.
+ja_page="$(LC_ALL=C.UTF-8 MANWIDTH=80 MANPATH="$prefix/share/man" man -L ja wulffnet 2>/dev/null)"
+for heading in 名前 書式 説明 校正 作業フォルダー オプション 書き出し 終了ステータス \
+    コマンドラインの言語 ファイル 環境変数; do
+  grep -qx "$heading" <<< "$ja_page" || { echo "man -L ja wulffnet lacks $heading"; exit 1; }
+done
+[ "$(grep -c '^[^ ]' <<< "$ja_page")" = "$(LC_ALL=C.UTF-8 MANWIDTH=80 MANPATH="$prefix/share/man" \
+  man -L C wulffnet 2>/dev/null | grep -c '^[^ ]')" ] || { echo "the pages' sections differ"; exit 1; }
 
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wulffnet" --version)" = "wulffnet $version" ]
+# The command line speaks the locale's language, from the installed program's own catalogue.
+bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES)
+"${bare[@]}" LANG=ja_JP.UTF-8 "$prefix/bin/wulffnet" --help | grep -q '^使い方: ' \
+  || { echo "LANG=ja_JP.UTF-8 wulffnet --help is not Japanese"; exit 1; }
+"${bare[@]}" LANG=C.UTF-8 "$prefix/bin/wulffnet" --help | grep -q '^Usage: ' \
+  || { echo "LANG=C.UTF-8 wulffnet --help is not English"; exit 1; }
 echo "install tree OK"

@@ -1,5 +1,6 @@
 #include "qt/render/japanese_font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 #include <cstdio>
@@ -13,10 +14,11 @@ bool japanese_font_installed() {
 }
 
 void print_no_japanese_font_line() {
-  std::fputs(
-      "wulffnet: no Japanese font found — Japanese text shows as empty boxes; install "
-      "fonts-noto-cjk or another Japanese font\n",
-      stderr);
+  const QString line = QCoreApplication::translate(
+      "JapaneseFont",
+      "no Japanese font found — Japanese text shows as empty boxes; install fonts-noto-cjk or "
+      "another Japanese font");
+  std::fputs(qPrintable(QStringLiteral("wulffnet: ") + line + u'\n'), stderr);
 }
 
 }  // namespace wulff

@@ -8,7 +8,8 @@ namespace wulff {
 bool japanese_font_installed();
 
 // Tells in one line on standard error that no font covers Japanese and which package brings one:
-// a terminal can show it where the window cannot.
+// a terminal can show it where the window cannot. The line goes through the installed
+// translations, as the command line's other lines do.
 void print_no_japanese_font_line();
 
 }  // namespace wulff

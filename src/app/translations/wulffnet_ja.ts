@@ -1,0 +1,202 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draws a Wulff net on the screen and prints it at an exact diameter.</source>
+        <translation>ウルフネットを画面に描き、正確な直径で印刷します。</translation>
+    </message>
+    <message>
+        <source>Keep prset.dat in the per-user data folder instead of the current folder.</source>
+        <translation>prset.dat を現在のフォルダーではなく、ユーザーごとのデータフォルダーに置きます。</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>余計な引数があります: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not valid UTF-8</source>
+        <translation>&apos;%1&apos; は正しい UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>no display found — set DISPLAY or run under a desktop session</source>
+        <translation>ディスプレイが見つかりません — DISPLAY を設定するか、デスクトップのセッションで起動してください</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>the heading</source>
+        <translation>見出し</translation>
+    </message>
+    <message>
+        <source>the picture at the top left</source>
+        <translation>ページ左上の絵</translation>
+    </message>
+    <message>
+        <source>the net overlaps %1 by %2 mm</source>
+        <translation>ネットが%1と %2 mm 重なります</translation>
+    </message>
+    <message>
+        <source>the net runs %1 mm off the printable area at the %2</source>
+        <translation>ネットが用紙の印刷できる範囲から%2に %1 mm はみ出します</translation>
+    </message>
+    <message>
+        <source>cannot read %1; using the default printer settings</source>
+        <translation>%1 を読めません。プリンター設定は既定値を使います</translation>
+    </message>
+    <message>
+        <source>cannot read %1; drawing the page uncalibrated</source>
+        <translation>%1 を読めません。校正なしでページを描きます</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 を書き出せません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportOptions</name>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <translation>&apos;%1&apos; は %2 から %3 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a palette index 0 to %2 nor one of %3</source>
+        <translation>&apos;%1&apos; はパレットの番号 0 ～ %2 でも、%3 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>%1 must be less than --%2, which is %3</source>
+        <translation>%1 は --%2 の値 %3 より小さくなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 must be greater than --%2, which is %3</source>
+        <translation>%1 は --%2 の値 %3 より大きくなければなりません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number from %2 to %3 (cm)</source>
+        <translation>&apos;%1&apos; は %2 から %3 まで（cm）の数ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not A4, Letter or A3</source>
+        <translation>&apos;%1&apos; は A4、Letter、A3 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>applies to .png only</source>
+        <translation>.png にだけ使えます</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from 1 to %2: a page image may have at most %3 pixels on a side</source>
+        <translation>&apos;%1&apos; は 1 から %2 までの整数ではありません: ページの画像は一辺 %3 ピクセルまでです</translation>
+    </message>
+    <message>
+        <source>Write the net page to FILE (.pdf, .svg or .png) without opening a window.</source>
+        <translation>ウィンドウを開かずに、ネットのページを FILE（.pdf、.svg、.png）に書き出します。</translation>
+    </message>
+    <message>
+        <source>Map diameter in cm, 1 to 20 (default 20).</source>
+        <translation>ネットの直径（cm）、1 ～ 20（既定値 20）。</translation>
+    </message>
+    <message>
+        <source>Degrees between thick net lines (default 10).</source>
+        <translation>太線の間隔（度）（既定値 10）。</translation>
+    </message>
+    <message>
+        <source>Degrees between thin net lines (default 2).</source>
+        <translation>細線の間隔（度）（既定値 2）。</translation>
+    </message>
+    <message>
+        <source>Colour of the thick lines: a palette name or 0 to 15 (default 0, 黒).</source>
+        <translation>太線の色: パレットの色名か 0 ～ 15（既定値 0、黒）。</translation>
+    </message>
+    <message>
+        <source>Colour of the thin lines: a palette name or 0 to 15 (default 10, 明るい緑).</source>
+        <translation>細線の色: パレットの色名か 0 ～ 15（既定値 10、明るい緑）。</translation>
+    </message>
+    <message>
+        <source>Width of the thick lines in printer pixels (default 3).</source>
+        <translation>太線の太さ（プリンターのピクセル）（既定値 3）。</translation>
+    </message>
+    <message>
+        <source>Width of the thin lines in printer pixels (default 1).</source>
+        <translation>細線の太さ（プリンターのピクセル）（既定値 1）。</translation>
+    </message>
+    <message>
+        <source>Paper: A4, Letter or A3 (default A4).</source>
+        <translation>用紙: A4、Letter、A3（既定値 A4）。</translation>
+    </message>
+    <message>
+        <source>Resolution of a PNG export (default 300).</source>
+        <translation>PNG に書き出すときの解像度（既定値 300）。</translation>
+    </message>
+    <message>
+        <source>Write the printer calibration page in place of the net page.</source>
+        <translation>ネットのページの代わりに、プリンターの校正ページを書き出します。</translation>
+    </message>
+    <message>
+        <source>Draw the page as an uncalibrated printer prints it: leave out the scale correction of prcal.dat (the centre of prset.dat still counts).</source>
+        <translation>校正していないプリンターが印刷するとおりにページを描きます: prcal.dat の倍率の補正を使いません（prset.dat の中心は使います）。</translation>
+    </message>
+    <message>
+        <source>needs --export FILE</source>
+        <translation>--export FILE と一緒に使います</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not end in .pdf, .svg or .png</source>
+        <translation>&apos;%1&apos; の末尾が .pdf、.svg、.png のどれでもありません</translation>
+    </message>
+</context>
+<context>
+    <name>JapaneseFont</name>
+    <message>
+        <source>no Japanese font found — Japanese text shows as empty boxes; install fonts-noto-cjk or another Japanese font</source>
+        <translation>日本語のフォントが見つかりません — 日本語の文字は空の四角になります。fonts-noto-cjk かほかの日本語フォントをインストールしてください</translation>
+    </message>
+</context>
+<context>
+    <name>JapaneseTranslations</name>
+    <message>
+        <source>Qt&apos;s Japanese translations (qtbase_ja) not found in %1; Qt&apos;s dialogs stay in English</source>
+        <translation>Qt の日本語訳（qtbase_ja）が %1 にありません。Qt のダイアログは英語のままです</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolder</name>
+    <message>
+        <source>cannot find the user folder: %1</source>
+        <translation>ユーザーフォルダーが決まりません: %1</translation>
+    </message>
+    <message>
+        <source>HOME is not set</source>
+        <translation>環境変数 HOME が設定されていません</translation>
+    </message>
+    <message>
+        <source>HOME is empty</source>
+        <translation>環境変数 HOME が空です</translation>
+    </message>
+    <message>
+        <source>HOME &apos;%1&apos; is not an absolute path</source>
+        <translation>環境変数 HOME の値 &apos;%1&apos; は絶対パスではありません</translation>
+    </message>
+    <message>
+        <source>cannot create the user folder %1</source>
+        <translation>ユーザーフォルダー %1 を作れません</translation>
+    </message>
+</context>
+</TS>
