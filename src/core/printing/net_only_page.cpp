@@ -1,0 +1,90 @@
+#include "core/printing/net_only_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/base/drawing_surface.h"
+#include "core/base/number_text.h"
+#include "core/base/stereo_state.h"
+#include "core/printing/printer_target.h"
+#include "core/wulffnet/draw_wulff_net.h"
+
+namespace wulff {
+namespace {
+
+constexpr double kTwipsPerCentimetre = 1440 / 2.54;
+constexpr double kTwipsPerPoint = 20;
+constexpr double kMarginTwips = kNetOnlyMarginMillimetres * kTwipsPerCentimetre / 10;
+
+double whole_points(double twips) { return std::ceil(twips / kTwipsPerPoint) * kTwipsPerPoint; }
+
+// Restores the printer settings a net-only figure replaces while it is drawn.
+class PrinterSettingsKept {
+ public:
+  explicit PrinterSettingsKept(StereoState& state)
+      : state_(state),
+        centre_x_(state.pr_cnt_x),
+        centre_y_(state.pr_cnt_y),
+        correction_(state.printer_correction) {}
+  ~PrinterSettingsKept() {
+    state_.pr_cnt_x = centre_x_;
+    state_.pr_cnt_y = centre_y_;
+    state_.printer_correction = correction_;
+  }
+  PrinterSettingsKept(const PrinterSettingsKept&) = delete;
+  PrinterSettingsKept& operator=(const PrinterSettingsKept&) = delete;
+
+ private:
+  StereoState& state_;
+  double centre_x_;
+  double centre_y_;
+  std::optional<PageScale> correction_;
+};
+
+}  // namespace
+
+std::string net_legend_text(const StereoState& state) {
+  return "ウルフネット　直径 " + plain_decimal_text(state.MapD) + " cm　太線 " +
+         std::to_string(state.ThickInterval) + "°・細線 " + std::to_string(state.ThinInterval) +
+         "°";
+}
+
+NetOnlyLayout net_only_layout(double map_diameter_cm, std::optional<TextExtent> legend) {
+  const double diameter = map_diameter_cm * kTwipsPerCentimetre;
+  const double net_side = diameter + 2 * kMarginTwips;
+  NetOnlyLayout layout;
+  layout.width = whole_points(std::max(net_side, legend ? legend->width + 2 * kMarginTwips : 0));
+  layout.height = whole_points(net_side + (legend ? legend->height + kMarginTwips : 0));
+  layout.centre_x = layout.width / 2;
+  // The rounding to whole points is shared out evenly above the net and below what ends the box.
+  const double spare = layout.height - (net_side + (legend ? legend->height + kMarginTwips : 0));
+  layout.centre_y = spare / 2 + kMarginTwips + diameter / 2;
+  if (legend) {
+    layout.legend_x = (layout.width - legend->width) / 2;
+    layout.legend_y = layout.centre_y + diameter / 2 + kMarginTwips;
+  }
+  return layout;
+}
+
+void draw_net_only(StereoState& state, DrawingSurface& printer, const NetOnlyLayout& layout,
+                   bool legend) {
+  const PrinterSettingsKept kept(state);
+  // An identity correction: the net in true centimetres, whatever the printer's calibration.
+  state.printer_correction = PageScale{};
+  state.pr_cnt_x = layout.centre_x;
+  state.pr_cnt_y = layout.centre_y;
+  {
+    const PrinterTarget target(state, printer);
+    draw_wulff_net(state);
+  }
+  if (legend) {
+    printer.SetFontSize(kLegendFontPoints);
+    printer.SetCurrentPosition(layout.legend_x, layout.legend_y);
+    printer.Print({{net_legend_text(state)}});
+  }
+  printer.EndDoc();
+}
+
+}  // namespace wulff
