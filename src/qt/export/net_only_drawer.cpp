@@ -1,0 +1,52 @@
+#include "qt/export/net_only_drawer.h"
+
+#include <QImage>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QSizeF>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "core/base/stereo_state.h"
+#include "core/printing/net_only_page.h"
+#include "qt/render/qt_pen.h"
+#include "qt/render/surface_font.h"
+
+namespace wulff {
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+constexpr double kTwipsPerInch = 1440;
+constexpr double kMetresPerInch = 0.0254;
+// Fine enough that hinting moves the text's measure by no more than the margin takes up.
+constexpr int kMeasuringDpi = 1200;
+
+TextExtent legend_extent(const StereoState& state) {
+  QImage device(1, 1, QImage::Format_RGB32);
+  const int dots_per_metre = static_cast<int>(std::lround(kMeasuringDpi / kMetresPerInch));
+  device.setDotsPerMeterX(dots_per_metre);
+  device.setDotsPerMeterY(dots_per_metre);
+  const SurfaceFont font(default_font_family(), kLegendFontPoints, &device);
+  const double twips_per_pixel = kTwipsPerInch / kMeasuringDpi;
+  return {
+      .width = font.metrics().horizontalAdvance(qt_text(net_legend_text(state))) * twips_per_pixel,
+      .height = font.metrics().lineSpacing() * twips_per_pixel};
+}
+
+}  // namespace
+
+NetOnlyFigure net_only_figure(const StereoState& state, bool legend) {
+  const NetOnlyLayout box =
+      net_only_layout(state.MapD, legend ? std::optional(legend_extent(state)) : std::nullopt);
+  // An exact size: a near one would be taken for a standard paper.
+  const QPageSize sheet(QSizeF(box.width / kTwipsPerPoint, box.height / kTwipsPerPoint),
+                        QPageSize::Point, QString(), QPageSize::ExactMatch);
+  auto copy = std::make_shared<StereoState>(state);
+  return {.layout = QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(), QPageLayout::Point),
+          .page = [copy, box, legend](DrawingSurface& page) {
+            draw_net_only(*copy, page, box, legend);
+          }};
+}
+
+}  // namespace wulff
