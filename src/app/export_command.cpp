@@ -10,6 +10,7 @@
 #include "core/printing/calibration_page.h"
 #include "core/printing/net_fit.h"
 #include "core/printing/page_titles.h"
+#include "qt/export/net_only_drawer.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/files/start_up_picture.h"
@@ -70,6 +71,14 @@ void print_fit_problem(const FitProblem& problem) {
   }
 }
 
+// The exit status of an export: a file not written is told.
+int report_export(const FileSave& save) {
+  if (save.saved) return 0;
+  print_line(QCoreApplication::translate("ExportCommand", "cannot write %1: %2")
+                 .arg(save.path, save.reason));
+  return 1;
+}
+
 }  // namespace
 
 int run_export(ExportJob& job, const QString& working_folder, const char* program) {
@@ -84,8 +93,15 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   // The page is written all the same: its net needs no font, only its heading does.
   if (!japanese_font_installed()) print_no_japanese_font_line();
 
-  const QDir folder(working_folder);
   StereoState& state = *job.state;
+  // The net alone has neither the printer's centre nor its calibration to read.
+  if (job.net_only) {
+    const NetOnlyFigure figure = net_only_figure(state, job.legend);
+    return report_export(export_page(job.path, job.format, figure.layout, job.dpi, figure.page,
+                                     QString::fromStdString(net_page_title(state.MapD))));
+  }
+
+  const QDir folder(working_folder);
   if (const std::optional<PrinterSettings> settings = read_prset(folder)) {
     set_printer_settings(state, *settings);
   } else if (prset_exists(folder)) {
@@ -116,14 +132,8 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
     page = net_page_drawer(state, picture);
     title = net_page_title(state.MapD);
   }
-  const FileSave save =
-      export_page(job.path, job.format, layout, job.dpi, page, QString::fromStdString(title));
-  if (!save.saved) {
-    print_line(QCoreApplication::translate("ExportCommand", "cannot write %1: %2")
-                   .arg(save.path, save.reason));
-    return 1;
-  }
-  return 0;
+  return report_export(
+      export_page(job.path, job.format, layout, job.dpi, page, QString::fromStdString(title)));
 }
 
 }  // namespace wulff

@@ -32,6 +32,8 @@ constexpr char kPage[] = "page";
 constexpr char kDpi[] = "dpi";
 constexpr char kCalibrationPage[] = "calibration-page";
 constexpr char kNoCalibration[] = "no-calibration";
+constexpr char kNetOnly[] = "net-only";
+constexpr char kLegend[] = "legend";
 
 // Prints the one line of a bad option and returns false.
 bool refuse(const QString& option, const QString& problem) {
@@ -153,6 +155,23 @@ bool read_net_styles(const QCommandLineParser& parser, StereoState& s) {
          check_order(parser, kThickWidth, kThinWidth, s.ThickWidth, s.ThinWidth);
 }
 
+// A net-only figure has no paper and no calibration page; its legend belongs to it alone.
+bool read_net_only(const QCommandLineParser& parser, ExportJob& job) {
+  job.net_only = parser.isSet(kNetOnly);
+  job.legend = parser.isSet(kLegend);
+  if (job.legend && !job.net_only) {
+    return refuse(kLegend, QCoreApplication::translate("ExportOptions", "needs --net-only"));
+  }
+  if (!job.net_only) return true;
+  for (const char* option : {kCalibrationPage, kPage}) {
+    if (parser.isSet(option)) {
+      return refuse(option,
+                    QCoreApplication::translate("ExportOptions", "cannot be used with --net-only"));
+    }
+  }
+  return true;
+}
+
 bool read_diameter(const QCommandLineParser& parser, double& map_diameter) {
   if (!parser.isSet(kDiameter)) return true;
   const std::optional<double> diameter = whole_decimal(parser.value(kDiameter));
@@ -248,6 +267,16 @@ void add_export_options(QCommandLineParser& parser) {
            "ExportOptions",
            "Draw the page as an uncalibrated printer prints it: leave out the scale correction of "
            "prcal.dat (the centre of prset.dat still counts).")});
+  parser.addOption(
+      {kNetOnly, QCoreApplication::translate(
+                     "ExportOptions",
+                     "Write only the net, in true centimetres, in a box of its size with a 2 mm "
+                     "margin: no heading, no picture, no printer calibration.")});
+  parser.addOption(
+      {kLegend,
+       QCoreApplication::translate(
+           "ExportOptions",
+           "With --net-only, add a line under the net naming its diameter and line intervals.")});
 }
 
 bool export_requested(const QCommandLineParser& parser) { return parser.isSet(kExport); }
@@ -256,7 +285,7 @@ ExportRequest read_export_options(const QCommandLineParser& parser) {
   if (!export_requested(parser)) {
     for (const char* option :
          {kDiameter, kThickInterval, kThinInterval, kThickColor, kThinColor, kThickWidth,
-          kThinWidth, kPage, kDpi, kCalibrationPage, kNoCalibration}) {
+          kThinWidth, kPage, kDpi, kCalibrationPage, kNoCalibration, kNetOnly, kLegend}) {
       if (parser.isSet(option)) {
         refuse(option, QCoreApplication::translate("ExportOptions", "needs --export FILE"));
         return bad_option();
@@ -277,8 +306,9 @@ ExportRequest read_export_options(const QCommandLineParser& parser) {
   job.format = *format;
   job.calibration_page = parser.isSet(kCalibrationPage);
   job.with_calibration = !parser.isSet(kNoCalibration);
-  if (!read_diameter(parser, job.state->MapD) || !read_net_styles(parser, *job.state) ||
-      !read_paper(parser, job.paper) || !read_dpi(parser, job)) {
+  if (!read_net_only(parser, job) || !read_diameter(parser, job.state->MapD) ||
+      !read_net_styles(parser, *job.state) || !read_paper(parser, job.paper) ||
+      !read_dpi(parser, job)) {
     return bad_option();
   }
   return {.exit_status = std::nullopt, .job = std::move(job)};

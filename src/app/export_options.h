@@ -19,6 +19,8 @@ struct ExportJob {
   int dpi = kDefaultPngDpi;  // PNG only
   bool calibration_page = false;
   bool with_calibration = true;  // the scale correction of prcal.dat, when there is one
+  bool net_only = false;         // the net alone in a box of its size, in true centimetres
+  bool legend = false;           // a line under that net naming its diameter and intervals
   // The start-up state with the diameter and the net styles the command line gives.
   std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
 };

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "support/pdf_info.h"
+#include "support/printed_circle.h"
 #include "support/program_locale.h"
 
 namespace {
@@ -100,6 +101,15 @@ TEST_F(ExportCommand, RefusesBadOptionsWithOneLineAndNoFile) {
        {"--calibration-page"},
        2,
        "--calibration-page: needs --export"},
+      {"net only without export", {"--net-only"}, 2, "--net-only: needs --export"},
+      {"legend without net only",
+       {"--export", "n.svg", "--legend"},
+       2,
+       "--legend: needs --net-only"},
+      {"net only on paper",
+       {"--export", "n.svg", "--net-only", "--page", "A3"},
+       2,
+       "--page: cannot be used with --net-only"},
       {"missing folder", {"--export", "no/such/n.pdf"}, 1, "cannot write"},
   };
   for (const Case& c : cases) {
@@ -537,6 +547,82 @@ TEST_F(ExportCommand, ReadOnlyFolderGetsStatusOneAndNoFile) {
         << result.errors.toStdString();
     EXPECT_EQ(result.errors.count(u'\n'), 1);
     EXPECT_TRUE(QDir(path("locked")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  }
+}
+
+void write_file(const QString& path, const QByteArray& contents) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(contents);
+}
+
+QByteArray read_file(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of a PDF as pdftotext reads it.
+QString pdf_text(const QString& pdf) {
+  QProcess process;
+  process.start("pdftotext", {pdf, "-"});
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The net alone at true size: a 15 cm net measures 150.0 mm on the file's page, whatever the
+// printer's calibration, in a box of 154 mm (437 points) that grows to hold the legend.
+TEST_F(ExportCommand, NetOnlyIsTrueToSizeInATightBox) {
+  write_file(path("prcal.dat"), "scale-x 1.2\nscale-y 0.9\nprinter Lab\n");
+  write_file(path("prset.dat"), "15000 3000 9000\r\n");
+  constexpr double kDpi = 254;
+  const QStringList net{"--diameter", "15", "--net-only"};
+
+  ASSERT_EQ(run(QStringList{"--export", "net.svg"} + net).status, 0);
+  QProcess rsvg;
+  rsvg.start("rsvg-convert", {"--dpi-x", "254", "--dpi-y", "254", "--background-color", "white",
+                              "-o", path("svg.png"), path("net.svg")});
+  ASSERT_TRUE(rsvg.waitForFinished(60000) && rsvg.exitCode() == 0);
+  const QImage svg(path("svg.png"));
+  EXPECT_EQ(svg.size(), QSize(1542, 1542)) << "154.2 mm at 10 pixels to the millimetre";
+  const std::optional<wulff::PrintedCircle> svg_circle = wulff::find_outer_circle(svg, kDpi, 0);
+  ASSERT_TRUE(svg_circle);
+  EXPECT_NEAR(svg_circle->diameter_mm, 150.0, 0.1);
+  EXPECT_NEAR(svg_circle->centre_x_mm, 154.2 / 2, 0.1);
+  EXPECT_FALSE(read_file(path("net.svg")).contains("ヤマネコ")) << "no heading";
+
+  struct Case {
+    const char* name;
+    QStringList extra;
+  };
+  for (const Case& c : {Case{"plain", {}}, Case{"legend", {"--legend"}}}) {
+    SCOPED_TRACE(c.name);
+    const QString pdf = path(QString::fromUtf8(c.name) + ".pdf");
+    const Outcome outcome = run(QStringList{"--export", pdf} + net + c.extra);
+    ASSERT_EQ(outcome.status, 0) << outcome.errors.toStdString();
+    EXPECT_EQ(outcome.errors, "");
+    const QStringList size = wulff::pdf_info(pdf).value("Page size").split(' ');
+    ASSERT_GE(size.size(), 3);
+    EXPECT_EQ(size[0], "437");
+    const QString text = pdf_text(pdf);
+    EXPECT_FALSE(text.contains("ヤマネコ")) << "no heading";
+    const std::optional<QImage> page = wulff::render_pdf_page(pdf, kDpi, dir.path());
+    ASSERT_TRUE(page);
+    // The square of the net, without the legend under it.
+    const std::optional<wulff::PrintedCircle> circle =
+        wulff::find_outer_circle(page->copy(0, 0, page->width(), page->width()), kDpi, 0);
+    ASSERT_TRUE(circle);
+    EXPECT_NEAR(circle->diameter_mm, 150.0, 0.1);
+    EXPECT_NEAR(circle->centre_x_mm, 437 * 25.4 / 72 / 2, 0.1);
+    if (c.extra.isEmpty()) {
+      EXPECT_EQ(size[2], "437");
+      EXPECT_EQ(text.trimmed(), "");
+    } else {
+      EXPECT_GT(size[2].toDouble(), 437 + 10) << "the box grows to hold a line of text";
+      // pdftotext breaks the line at its wide full-width spaces.
+      EXPECT_EQ(QString(text).remove(QRegularExpression("\\s")),
+                "ウルフネット直径15cm太線10°・細線2°")
+          << text.toStdString();
+    }
   }
 }
 

@@ -161,6 +161,22 @@
         <source>&apos;%1&apos; does not end in .pdf, .svg or .png</source>
         <translation>&apos;%1&apos; の末尾が .pdf、.svg、.png のどれでもありません</translation>
     </message>
+    <message>
+        <source>needs --net-only</source>
+        <translation>--net-only と一緒に使います</translation>
+    </message>
+    <message>
+        <source>cannot be used with --net-only</source>
+        <translation>--net-only とは一緒に使えません</translation>
+    </message>
+    <message>
+        <source>Write only the net, in true centimetres, in a box of its size with a 2 mm margin: no heading, no picture, no printer calibration.</source>
+        <translation>ネットだけを実寸のセンチメートルで、2 mm の余白を付けたネットの大きさの枠に書き出します: 見出しも絵もプリンターの校正もありません。</translation>
+    </message>
+    <message>
+        <source>With --net-only, add a line under the net naming its diameter and line intervals.</source>
+        <translation>--net-only と一緒に、直径と線の間隔を記した一行をネットの下に付けます。</translation>
+    </message>
 </context>
 <context>
     <name>JapaneseFont</name>
