@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
+#include <QFuture>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -29,6 +31,7 @@ struct FileSave;
 struct StereoState;
 class CalibrationDialog;
 class ResolutionDialog;
+class NetOnlyDialog;
 class DrawingSurface;
 class WindowDrawingLayer;
 
@@ -58,6 +61,8 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Runs the resolution dialog of an image export until the user closes it; a rejected dialog
   // cancels the export.
   using ResolutionDialogStep = std::function<void(ResolutionDialog&)>;
+  // Runs the dialog of a net-only export until the user closes it; a rejected dialog cancels it.
+  using NetOnlyDialogStep = std::function<void(NetOnlyDialog&)>;
   // Runs the calibration dialog, placed and filled in, until the user closes it.
   using CalibrationDialogStep = std::function<void(CalibrationDialog&)>;
 
@@ -75,6 +80,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void set_preview_dialog(PreviewStep step) { preview_dialog_ = std::move(step); }
   void set_save_file_dialog(SaveFileStep step) { save_file_dialog_ = std::move(step); }
   void set_resolution_dialog(ResolutionDialogStep step) { resolution_dialog_ = std::move(step); }
+  void set_net_only_dialog(NetOnlyDialogStep step) { net_only_dialog_ = std::move(step); }
   void set_calibration_dialog(CalibrationDialogStep step) { calibration_dialog_ = std::move(step); }
 
   // The end of the splash: stops Timer1 and lays out the main window.
@@ -177,6 +183,13 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void wire_net_print_menu();
   void 印刷プレビュー_Click();
   void export_net_page(ExportFormat format);
+  void export_net_only();
+  // The dpi of a PNG export of the layout, asked in the resolution dialog; none when cancelled.
+  std::optional<int> ask_png_dpi(const QPageLayout& layout);
+  // Waits for the page drawn on the export thread and saves it at path; a cancelled wait drops
+  // the page and writes nothing.
+  void finish_export(const QString& path, ExportFormat format, const QString& wait_title,
+                     QFuture<std::optional<QByteArray>> rendered);
 
   // The calibration page and the calibration read from it.
   void 校正ページ印刷_Click();
@@ -195,6 +208,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   PreviewStep preview_dialog_;
   SaveFileStep save_file_dialog_;
   ResolutionDialogStep resolution_dialog_;
+  NetOnlyDialogStep net_only_dialog_;
   CalibrationDialogStep calibration_dialog_;
   // Where exports are drawn. A cancelled export's page is still being drawn there, and the window
   // waits for it as it goes, before Qt does.

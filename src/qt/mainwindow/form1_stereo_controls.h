@@ -54,6 +54,7 @@ struct Form1StereoControls {
   QAction* PDF書き出し = nullptr;
   QAction* SVG書き出し = nullptr;
   QAction* PNG書き出し = nullptr;
+  QAction* ネットのみ書き出し = nullptr;
   QAction* 校正ページ印刷 = nullptr;
   QAction* 印刷の校正 = nullptr;
   QPushButton* ウルフネット = nullptr;

@@ -1,7 +1,8 @@
-// The menu of the net-print button: print preview, export to PDF, SVG and PNG, the calibration
-// page and the calibration read from it.
+// The menu of the net-print button: print preview, export to PDF, SVG and PNG, the net alone,
+// the calibration page and the calibration read from it.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -15,9 +16,11 @@
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
 #include "core/printing/page_titles.h"
+#include "qt/export/net_only_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/mainwindow/net_only_dialog.h"
 #include "qt/mainwindow/resolution_dialog.h"
 #include "qt/printing/print_job.h"
 #include "qt/widgets/answer_wait.h"
@@ -27,7 +30,9 @@ namespace {
 
 const QString kMenuTip = QStringLiteral(
     "右クリックのメニューから、印刷プレビュー（Ctrl+Shift+P）、PDF・SVG・PNG への書き出し、"
-    "校正ページの印刷と、測った校正ページからの印刷の校正ができます。");
+    "実寸のネットだけの書き出し、校正ページの印刷と、測った校正ページからの印刷の校正が"
+    "できます。");
+const QString kNetOnlyTitle = QStringLiteral("ネットのみ書き出し");
 
 QString export_title(ExportFormat format) {
   return export_extension(format).toUpper() + QStringLiteral(" に書き出し");
@@ -36,6 +41,14 @@ QString export_title(ExportFormat format) {
 QString export_filter(ExportFormat format) {
   return QStringLiteral("%1 (*.%2)")
       .arg(export_extension(format).toUpper(), export_extension(format));
+}
+
+// The name an export suggests: in the Documents folder, with the diameter as the window writes it.
+QString suggested_export_path(double map_diameter, ExportFormat format) {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+         QStringLiteral("/ウルフネット-%1cm.%2")
+             .arg(QString::fromStdString(plain_decimal_text(map_diameter)),
+                  export_extension(format));
 }
 
 }  // namespace
@@ -52,6 +65,7 @@ void Form1Stereo::wire_net_print_menu() {
     return QFileDialog::getSaveFileName(this, title, suggested, filter);
   };
   resolution_dialog_ = [](ResolutionDialog& dialog) { dialog.exec(); };
+  net_only_dialog_ = [](NetOnlyDialog& dialog) { dialog.exec(); };
   export_thread_ = std::make_unique<QThreadPool>();
   export_thread_->setMaxThreadCount(1);
 
@@ -59,6 +73,7 @@ void Form1Stereo::wire_net_print_menu() {
   PDF書き出し = new QAction(QStringLiteral("PDF に書き出し…"), this);
   SVG書き出し = new QAction(QStringLiteral("SVG に書き出し…"), this);
   PNG書き出し = new QAction(QStringLiteral("PNG に書き出し…"), this);
+  ネットのみ書き出し = new QAction(kNetOnlyTitle + u'…', this);
   校正ページ印刷 = new QAction(QStringLiteral("校正ページ印刷…"), this);
   印刷の校正 = new QAction(QStringLiteral("印刷の校正…"), this);
   // The window holds the preview too, so its shortcut works while the button is hidden.
@@ -66,8 +81,8 @@ void Form1Stereo::wire_net_print_menu() {
   印刷プレビュー->setShortcutContext(Qt::WindowShortcut);
   addAction(印刷プレビュー);
   ウルフネット印刷->setContextMenuPolicy(Qt::ActionsContextMenu);
-  ウルフネット印刷->addActions(
-      {印刷プレビュー, PDF書き出し, SVG書き出し, PNG書き出し, 校正ページ印刷, 印刷の校正});
+  ウルフネット印刷->addActions({印刷プレビュー, PDF書き出し, SVG書き出し, PNG書き出し,
+                                ネットのみ書き出し, 校正ページ印刷, 印刷の校正});
   const QString tip = ウルフネット印刷->toolTip();
   ウルフネット印刷->setToolTip(tip.isEmpty() ? kMenuTip : tip + u'\n' + kMenuTip);
 
@@ -75,6 +90,7 @@ void Form1Stereo::wire_net_print_menu() {
   connect(PDF書き出し, &QAction::triggered, this, [this] { export_net_page(ExportFormat::pdf); });
   connect(SVG書き出し, &QAction::triggered, this, [this] { export_net_page(ExportFormat::svg); });
   connect(PNG書き出し, &QAction::triggered, this, [this] { export_net_page(ExportFormat::png); });
+  connect(ネットのみ書き出し, &QAction::triggered, this, &Form1Stereo::export_net_only);
   connect(校正ページ印刷, &QAction::triggered, this, &Form1Stereo::校正ページ印刷_Click);
   connect(印刷の校正, &QAction::triggered, this, &Form1Stereo::印刷の校正_Click);
 }
@@ -105,21 +121,17 @@ void Form1Stereo::印刷プレビュー_Click() {
 // page is drawn on the export thread from a copy of the state, while the window keeps painting
 // and takes no input; a cancelled export drops the page and writes nothing.
 void Form1Stereo::export_net_page(ExportFormat format) {
-  const QString diameter = QString::fromStdString(plain_decimal_text(state_->MapD));
-  const QString suggested =
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-      QStringLiteral("/ウルフネット-%1cm.%2").arg(diameter, export_extension(format));
-  QString path = save_file_dialog_(export_title(format), suggested, export_filter(format));
+  QString path = save_file_dialog_(
+      export_title(format), suggested_export_path(state_->MapD, format), export_filter(format));
   if (path.isEmpty()) return;
   // A name typed without an extension gets the format's.
   if (QFileInfo(path).suffix().isEmpty()) path += u'.' + export_extension(format);
   const QPageLayout layout = export_page_layout(QPageSize::A4);
   int dpi = kDefaultPngDpi;
   if (format == ExportFormat::png) {
-    ResolutionDialog dialog(layout, kDefaultPngDpi, this);
-    resolution_dialog_(dialog);
-    if (dialog.result() != QDialog::Accepted) return;
-    dpi = *dialog.dpi();
+    const std::optional<int> asked = ask_png_dpi(layout);
+    if (!asked) return;
+    dpi = *asked;
   }
   reload_printer_settings();
   const int page_dpi = page_resolution(format, dpi);
@@ -128,10 +140,55 @@ void Form1Stereo::export_net_page(ExportFormat format) {
     return;
   }
   // The settings were read for the check just now; the page is drawn with them.
-  QFuture<std::optional<QByteArray>> rendered =
-      render_page_on(*export_thread_, format, layout, dpi, net_page_of_current_state(),
-                     QString::fromStdString(net_page_title(state_->MapD)));
-  if (!wait_for_answer(this, export_title(format),
+  finish_export(path, format, export_title(format),
+                render_page_on(*export_thread_, format, layout, dpi, net_page_of_current_state(),
+                               QString::fromStdString(net_page_title(state_->MapD))));
+}
+
+// The net alone in true centimetres, in the format the file's extension names; SVG, the figure
+// a report takes, when it names none. It needs no printer settings: the figure is true to size
+// by construction.
+void Form1Stereo::export_net_only() {
+  const QString filters =
+      QStringList{export_filter(ExportFormat::svg), export_filter(ExportFormat::pdf),
+                  export_filter(ExportFormat::png)}
+          .join(QStringLiteral(";;"));
+  QString path = save_file_dialog_(kNetOnlyTitle,
+                                   suggested_export_path(state_->MapD, ExportFormat::svg), filters);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += u'.' + export_extension(ExportFormat::svg);
+  const std::optional<ExportFormat> format = export_format_of(path);
+  if (!format) {
+    message_box_(QStringLiteral("%1 は書き出せません。名前の末尾を .pdf、.svg、.png の"
+                                "どれかにしてください。")
+                     .arg(QFileInfo(path).fileName()));
+    return;
+  }
+  NetOnlyDialog options(this);
+  net_only_dialog_(options);
+  if (options.result() != QDialog::Accepted) return;
+  const NetOnlyFigure figure = net_only_figure(*state_, options.legend_box->isChecked());
+  int dpi = kDefaultPngDpi;
+  if (*format == ExportFormat::png) {
+    const std::optional<int> asked = ask_png_dpi(figure.layout);
+    if (!asked) return;
+    dpi = *asked;
+  }
+  finish_export(path, *format, kNetOnlyTitle,
+                render_page_on(*export_thread_, *format, figure.layout, dpi, figure.page,
+                               QString::fromStdString(net_page_title(state_->MapD))));
+}
+
+std::optional<int> Form1Stereo::ask_png_dpi(const QPageLayout& layout) {
+  ResolutionDialog dialog(layout, kDefaultPngDpi, this);
+  resolution_dialog_(dialog);
+  if (dialog.result() != QDialog::Accepted) return std::nullopt;
+  return dialog.dpi();
+}
+
+void Form1Stereo::finish_export(const QString& path, ExportFormat format, const QString& wait_title,
+                                QFuture<std::optional<QByteArray>> rendered) {
+  if (!wait_for_answer(this, wait_title,
                        QStringLiteral("%1 を書き出しています…").arg(QFileInfo(path).fileName()),
                        QFuture<void>(rendered))) {
     rendered.cancel();

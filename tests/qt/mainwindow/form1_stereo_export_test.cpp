@@ -1,6 +1,9 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,6 +21,9 @@
 #include <QTimer>
 
 #include "form1_stereo_fixture.h"
+#include "qt/export/net_only_drawer.h"
+#include "qt/export/page_export.h"
+#include "qt/mainwindow/net_only_dialog.h"
 #include "qt/mainwindow/resolution_dialog.h"
 #include "support/pdf_info.h"
 #include "support/recording_surface.h"
@@ -55,8 +61,9 @@ class Form1StereoExportTest : public Form1StereoTest {
 TEST_F(Form1StereoExportTest, ButtonCarriesTheMenuAndTheShortcut) {
   QStringList entries;
   for (const QAction* action : form.ウルフネット印刷->actions()) entries << action->text();
-  EXPECT_EQ(entries, QStringList({"印刷プレビュー…", "PDF に書き出し…", "SVG に書き出し…",
-                                  "PNG に書き出し…", "校正ページ印刷…", "印刷の校正…"}));
+  EXPECT_EQ(entries,
+            QStringList({"印刷プレビュー…", "PDF に書き出し…", "SVG に書き出し…", "PNG に書き出し…",
+                         "ネットのみ書き出し…", "校正ページ印刷…", "印刷の校正…"}));
   EXPECT_EQ(form.ウルフネット印刷->contextMenuPolicy(), Qt::ActionsContextMenu);
   EXPECT_EQ(form.印刷プレビュー->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
   EXPECT_TRUE(form.ウルフネット印刷->toolTip().contains(QStringLiteral("右クリックのメニュー")));
@@ -165,6 +172,72 @@ TEST_F(Form1StereoExportTest, PdfAndSvgCarryTheNetsNameAndTheProgram) {
   form.SVG書き出し->trigger();
   EXPECT_TRUE(read_file("net.svg").contains("<title>ウルフネット 15.5 cm</title>"));
   EXPECT_TRUE(messages.isEmpty());
+}
+
+// The net alone, in the format the name's extension says (SVG when it says none), with the legend
+// ticked by keyboard in a dialog of its own; a name of no format is refused in words.
+TEST_F(Form1StereoExportTest, NetOnlyWritesTheNetInTheFormatOfTheName) {
+  show_main_window();
+  state().MapD = 15;
+  bool legend = false;
+  std::optional<bool> accept;
+  form.set_net_only_dialog([&](NetOnlyDialog& dialog) {
+    EXPECT_EQ(dialog.legend_box->accessibleName(), QStringLiteral("凡例を付ける"));
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.legend_box);
+    if (legend) QTest::keyClick(dialog.legend_box, Qt::Key_Space);
+    EXPECT_EQ(dialog.legend_box->isChecked(), legend);
+    if (accept.value_or(true)) {
+      QTest::keyClick(&dialog, Qt::Key_Return);
+    } else {
+      dialog.reject();
+    }
+  });
+  struct Case {
+    const char* chosen;
+    const char* written;
+    bool legend;
+    QByteArray starts;
+  };
+  const Case cases[] = {
+      {"plain.svg", "plain.svg", false, "<?xml"},
+      {"legend.pdf", "legend.pdf", true, "%PDF-"},
+      {"bare", "bare.svg", false, "<?xml"},
+      {"image.png", "image.png", true, "\x89PNG"},
+  };
+  chosen_dpi = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    dialogs.clear();
+    legend = c.legend;
+    chosen_path = path(QString::fromUtf8(c.chosen));
+    form.ネットのみ書き出し->trigger();
+    EXPECT_EQ(dialogs,
+              QStringList({"ネットのみ書き出し",
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                               "/ウルフネット-15cm.svg",
+                           "SVG (*.svg);;PDF (*.pdf);;PNG (*.png)"}));
+    EXPECT_TRUE(read_file(QString::fromUtf8(c.written)).startsWith(c.starts));
+  }
+  const QMap<QString, QString> info = pdf_info(path("legend.pdf"));
+  EXPECT_TRUE(info.value("Page size").startsWith("437 x ")) << "154 mm in whole points";
+  EXPECT_FALSE(read_file("plain.svg").contains("ヤマネコ")) << "no heading";
+  const QSize png_size = page_image_size(net_only_figure(state(), true).layout, 40);
+  EXPECT_EQ(QImage(path("image.png")).size(), png_size);
+  EXPECT_EQ(png_size.width(), 243) << "154 mm at 40 dpi";
+  EXPECT_GT(png_size.height(), png_size.width()) << "the legend under the net";
+  EXPECT_TRUE(messages.isEmpty());
+
+  const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+  chosen_path = path("net.txt");
+  form.ネットのみ書き出し->trigger();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("net.txt")) << messages[0].toStdString();
+  accept = false;
+  chosen_path = path("cancelled.svg");
+  form.ネットのみ書き出し->trigger();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
 }
 
 // Typed as a user types: 2000 is refused in words with its digits kept, 600 is taken. The page is
