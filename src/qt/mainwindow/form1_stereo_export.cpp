@@ -102,8 +102,8 @@ void Form1Stereo::印刷プレビュー_Click() {
 }
 
 // A4, as the printed page, suggested in the Documents folder under a name with the diameter. The
-// page is drawn on the export thread from a copy of the state, while the window keeps painting
-// and takes no input; a cancelled export drops the page and writes nothing.
+// page is drawn and saved on the export thread from a copy of the state, while the window keeps
+// painting and takes no input; a cancelled export drops the page and writes nothing.
 void Form1Stereo::export_net_page(ExportFormat format) {
   const QString diameter = QString::fromStdString(plain_decimal_text(state_->MapD));
   const QString suggested =
@@ -128,16 +128,16 @@ void Form1Stereo::export_net_page(ExportFormat format) {
     return;
   }
   // The settings were read for the check just now; the page is drawn with them.
-  QFuture<std::optional<QByteArray>> rendered =
-      render_page_on(*export_thread_, format, layout, dpi, net_page_of_current_state(),
+  QFuture<FileSave> saved =
+      export_page_on(*export_thread_, path, format, layout, dpi, net_page_of_current_state(),
                      QString::fromStdString(net_page_title(state_->MapD)));
   if (!wait_for_answer(this, export_title(format),
                        QStringLiteral("%1 を書き出しています…").arg(QFileInfo(path).fileName()),
-                       QFuture<void>(rendered))) {
-    rendered.cancel();
+                       QFuture<void>(saved))) {
+    saved.cancel();
     return;
   }
-  const FileSave save = save_page_file(path, format, rendered.result());
+  const FileSave save = saved.result();
   if (!save.saved) {
     message_box_(export_failure_message(save));
   }
