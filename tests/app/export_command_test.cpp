@@ -94,7 +94,7 @@ TEST_F(ExportCommand, RefusesBadOptionsWithOneLineAndNoFile) {
       {"unknown colour", {"--export", "n.pdf", "--thick-color", "紫"}, 2, "--thick-color: '紫'"},
       {"paper", {"--export", "n.pdf", "--page", "B5"}, 2, "--page: 'B5'"},
       {"dpi 0", {"--export", "n.png", "--dpi", "0"}, 2, "--dpi: '0'"},
-      {"dpi 100000", {"--export", "n.png", "--dpi", "100000"}, 2, "at most 10000 pixels"},
+      {"dpi 100000", {"--export", "n.png", "--dpi", "100000"}, 2, "at most 14031 pixels"},
       {"dpi for a PDF", {"--export", "n.pdf", "--dpi", "300"}, 2, "--dpi: applies to .png only"},
       {"option without export", {"--diameter", "10"}, 2, "--diameter: needs --export"},
       {"calibration page without export",

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
 #include <QPdfWriter>
 #include <QPromise>
@@ -15,13 +14,13 @@
 #include <memory>
 #include <utility>
 
+#include "qt/export/page_png.h"
 #include "qt/files/save_leftovers.h"
 
 namespace wulff {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-constexpr double kMetresPerInch = 0.0254;
 // The printed page's resolution: the high resolution of a printer writing PDF.
 constexpr int kPdfDpi = 1200;
 // Ten pixels to the millimetre, so the sheet's width and height come out in whole millimetres.
@@ -41,6 +40,9 @@ constexpr qint64 kLargestPngBytes = qint64{4} * kMaxImageSide * kMaxImageSide;
 // limit, and room for the lines, bound both.
 constexpr qint64 kBytesPerMegabyte = qint64{1} << 20;
 constexpr qint64 kNetLinesBytes = 16 * kBytesPerMegabyte;
+
+const QString kUndrawable = QStringLiteral("the page could not be drawn");
+const QString kDropped = QStringLiteral("the export was cancelled");
 
 // How Qt's writers begin each file: QSvgGenerator with this XML declaration and the svg element.
 QByteArray file_signature(ExportFormat format) {
@@ -86,19 +88,15 @@ std::optional<QByteArray> render_svg(const QPageLayout& layout, const PageDrawer
   return buffer.data();
 }
 
-// Encoding takes longer than drawing, so a page dropped meanwhile is not encoded.
-std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const PageDrawer& page,
-                                     const std::function<bool()>& dropped) {
-  QImage image(page_image_size(layout, dpi), QImage::Format_RGB32);
-  if (image.isNull()) return std::nullopt;
-  const int dots_per_metre = static_cast<int>(std::lround(dpi / kMetresPerInch));
-  image.setDotsPerMeterX(dots_per_metre);
-  image.setDotsPerMeterY(dots_per_metre);
-  image.fill(Qt::white);
-  if (!paint_page(image, layout, page) || dropped()) return std::nullopt;
+std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const PageDrawer& page) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return std::nullopt;
+  QString reason;
+  if (!write_page_png(
+          buffer, layout, dpi, page, page_png_band_rows(page_image_size(layout, dpi)),
+          [] { return false; }, reason)) {
+    return std::nullopt;
+  }
   return buffer.data();
 }
 
@@ -164,42 +162,17 @@ int max_page_image_dpi(const QPageLayout& layout) {
   return dpi;
 }
 
-namespace {
-
-// render_page, giving up on a PNG that is dropped before it is encoded.
-std::optional<QByteArray> render_page_unless(ExportFormat format, const QPageLayout& layout,
-                                             int dpi, const PageDrawer& page, const QString& title,
-                                             const std::function<bool()>& dropped) {
+std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
+                                      const PageDrawer& page, const QString& title) {
   switch (format) {
     case ExportFormat::pdf:
       return render_pdf(layout, page, title);
     case ExportFormat::svg:
       return render_svg(layout, page, title);
     case ExportFormat::png:
-      return render_png(layout, dpi, page, dropped);
+      return render_png(layout, dpi, page);
   }
   return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& layout, int dpi,
-                                      const PageDrawer& page, const QString& title) {
-  return render_page_unless(format, layout, dpi, page, title, [] { return false; });
-}
-
-QFuture<std::optional<QByteArray>> render_page_on(QThreadPool& pool, ExportFormat format,
-                                                  const QPageLayout& layout, int dpi,
-                                                  PageDrawer page, const QString& title) {
-  auto promise = std::make_shared<QPromise<std::optional<QByteArray>>>();
-  QFuture<std::optional<QByteArray>> rendered = promise->future();
-  promise->start();
-  pool.start([promise, format, layout, dpi, page = std::move(page), title] {
-    promise->addResult(render_page_unless(format, layout, dpi, page, title,
-                                          [&promise] { return promise->isCanceled(); }));
-    promise->finish();
-  });
-  return rendered;
 }
 
 qint64 largest_export_size(ExportFormat format) {
@@ -210,24 +183,54 @@ qint64 largest_export_size(ExportFormat format) {
   return 2 * picture_limit + kNetLinesBytes;
 }
 
-FileSave save_page_file(const QString& path, ExportFormat format,
-                        const std::optional<QByteArray>& rendered) {
-  if (!rendered) {
-    return {.saved = false,
-            .path = QFileInfo(path).absoluteFilePath(),
-            .reason = QStringLiteral("the page could not be drawn")};
+namespace {
+
+// export_page, giving up once the export is dropped: a PNG before its next band, any page before
+// it replaces the file.
+FileSave export_page_unless(const QString& path, ExportFormat format, const QPageLayout& layout,
+                            int dpi, const PageDrawer& page, const QString& title,
+                            const std::function<bool()>& dropped) {
+  const QString full_path = QFileInfo(path).absoluteFilePath();
+  std::optional<QByteArray> rendered;
+  if (format != ExportFormat::png) {
+    rendered = render_page(format, layout, dpi, page, title);
+    if (!rendered) return {.saved = false, .path = full_path, .reason = kUndrawable};
   }
   const QByteArray signature = file_signature(format);
   // First, so that their space is free for the save.
   remove_own_leftovers(path, largest_export_size(format), [&signature](QFile& file) {
     return file.read(signature.size()) == signature;
   });
-  return save_file_atomically(path, *rendered);
+  return save_file_atomically(path, [&](QIODevice& file, QString& reason) {
+    const bool written = rendered ? file.write(*rendered) == rendered->size()
+                                  : write_page_png(file, layout, dpi, page,
+                                                   page_png_band_rows(page_image_size(layout, dpi)),
+                                                   dropped, reason);
+    if (!written && reason.isEmpty() && !dropped()) reason = kUndrawable;
+    if (dropped()) reason = kDropped;
+    return written && !dropped();
+  });
 }
+
+}  // namespace
 
 FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
                      const PageDrawer& page, const QString& title) {
-  return save_page_file(path, format, render_page(format, layout, dpi, page, title));
+  return export_page_unless(path, format, layout, dpi, page, title, [] { return false; });
+}
+
+QFuture<FileSave> export_page_on(QThreadPool& pool, const QString& path, ExportFormat format,
+                                 const QPageLayout& layout, int dpi, PageDrawer page,
+                                 const QString& title) {
+  auto promise = std::make_shared<QPromise<FileSave>>();
+  QFuture<FileSave> saved = promise->future();
+  promise->start();
+  pool.start([promise, path, format, layout, dpi, page = std::move(page), title] {
+    promise->addResult(export_page_unless(path, format, layout, dpi, page, title,
+                                          [&promise] { return promise->isCanceled(); }));
+    promise->finish();
+  });
+  return saved;
 }
 
 }  // namespace wulff

@@ -18,9 +18,10 @@ namespace wulff {
 enum class ExportFormat { pdf, svg, png };
 
 inline constexpr int kDefaultPngDpi = 300;
-// The longest side a page image may have, in pixels: an A4 page of this height takes about
-// 280 MB while it is drawn.
-inline constexpr int kMaxImageSide = 10000;
+// The longest side a page image may have, in pixels: that of an A4 page at 1200 dpi, which print
+// shops ask for (an A3 page fits up to 848 dpi). The image is drawn and written in bands, so the
+// limit bounds the file and the time rather than memory.
+inline constexpr int kMaxImageSide = 14031;
 
 // The format named by the file's extension (.pdf, .svg, .png, in any case); nothing for others.
 std::optional<ExportFormat> export_format_of(const QString& path);
@@ -53,22 +54,19 @@ std::optional<QByteArray> render_page(ExportFormat format, const QPageLayout& la
 // full colour); a larger file is none of its own.
 qint64 largest_export_size(ExportFormat format);
 
-// render_page on a thread of the pool, so that a large page does not hold up the thread that
-// waits for it. The drawer must own what it draws. Cancelling the future drops the page: a PNG
-// drawn by then is not encoded, which takes longer than drawing it.
-QFuture<std::optional<QByteArray>> render_page_on(QThreadPool& pool, ExportFormat format,
-                                                  const QPageLayout& layout, int dpi,
-                                                  PageDrawer page, const QString& title);
-
-// Saves a rendered page at path through a temporary file and a rename, so a failure leaves no
-// partial file and an old file stays whole. Temporary files of the format that an earlier export
-// to path, killed midway, left beside it are removed first. A page that could not be drawn
-// (nothing) is reported as such and nothing is written.
-FileSave save_page_file(const QString& path, ExportFormat format,
-                        const std::optional<QByteArray>& rendered);
-
-// render_page, then save_page_file.
+// Saves the page at path through a temporary file and a rename, so a failure leaves no partial
+// file and an old file stays whole. A PNG is drawn and written band by band as it goes, so memory
+// stays nearly the same at any resolution. Temporary files of the format that an earlier export
+// to path, killed midway, left beside it are removed first. A page that could not be drawn is
+// reported as such and nothing is written.
 FileSave export_page(const QString& path, ExportFormat format, const QPageLayout& layout, int dpi,
                      const PageDrawer& page, const QString& title);
+
+// export_page on a thread of the pool, so that a large page does not hold up the thread that
+// waits for it. The drawer must own what it draws. Cancelling the future drops the export: a PNG
+// is given up before its next band, and no page replaces the file once dropped.
+QFuture<FileSave> export_page_on(QThreadPool& pool, const QString& path, ExportFormat format,
+                                 const QPageLayout& layout, int dpi, PageDrawer page,
+                                 const QString& title);
 
 }  // namespace wulff

@@ -42,7 +42,7 @@ std::optional<QString> not_a_regular_file(const QString& path) {
 // Unbuffered, every write reaches the system at once and its failure shows here: Qt 6.4's
 // commit() checks neither the flush of a buffer nor the sync, and would put a short or empty
 // file in place of the old one.
-FileSave save_file_atomically(const QString& path, QByteArrayView contents) {
+FileSave save_file_atomically(const QString& path, const ContentsWriter& write) {
   FileSave result{.saved = false, .path = QFileInfo(path).absoluteFilePath(), .reason = {}};
   if (const std::optional<QString> refusal = not_a_regular_file(path)) {
     result.reason = *refusal;
@@ -53,9 +53,10 @@ FileSave save_file_atomically(const QString& path, QByteArrayView contents) {
     result.reason = file.errorString();
     return result;
   }
-  const bool written = file.write(contents.data(), contents.size()) == contents.size() &&
-                       file.error() == QFileDevice::NoError;
-  if (!written) result.reason = file.errorString();
+  const bool written = write(file, result.reason) && file.error() == QFileDevice::NoError;
+  if (!written && (file.error() != QFileDevice::NoError || result.reason.isEmpty())) {
+    result.reason = file.errorString();
+  }
   if (!written || !synced(file, result.reason)) {
     file.cancelWriting();
     return result;
@@ -63,6 +64,12 @@ FileSave save_file_atomically(const QString& path, QByteArrayView contents) {
   result.saved = file.commit();
   if (!result.saved) result.reason = file.errorString();
   return result;
+}
+
+FileSave save_file_atomically(const QString& path, QByteArrayView contents) {
+  return save_file_atomically(path, [contents](QIODevice& file, QString&) {
+    return file.write(contents.data(), contents.size()) == contents.size();
+  });
 }
 
 }  // namespace wulff

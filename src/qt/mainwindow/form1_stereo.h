@@ -186,10 +186,9 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void export_net_only();
   // The dpi of a PNG export of the layout, asked in the resolution dialog; none when cancelled.
   std::optional<int> ask_png_dpi(const QPageLayout& layout);
-  // Waits for the page drawn on the export thread and saves it at path; a cancelled wait drops
-  // the page and writes nothing.
-  void finish_export(const QString& path, ExportFormat format, const QString& wait_title,
-                     QFuture<std::optional<QByteArray>> rendered);
+  // Waits for the page drawn and saved at path on the export thread, and tells a failure; a
+  // cancelled wait drops the page and writes nothing.
+  void finish_export(const QString& path, const QString& wait_title, QFuture<FileSave> saved);
 
   // The calibration page and the calibration read from it.
   void 校正ページ印刷_Click();

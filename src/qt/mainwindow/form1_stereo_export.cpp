@@ -118,8 +118,8 @@ void Form1Stereo::印刷プレビュー_Click() {
 }
 
 // A4, as the printed page, suggested in the Documents folder under a name with the diameter. The
-// page is drawn on the export thread from a copy of the state, while the window keeps painting
-// and takes no input; a cancelled export drops the page and writes nothing.
+// page is drawn and saved on the export thread from a copy of the state, while the window keeps
+// painting and takes no input; a cancelled export drops the page and writes nothing.
 void Form1Stereo::export_net_page(ExportFormat format) {
   QString path = save_file_dialog_(
       export_title(format), suggested_export_path(state_->MapD, format), export_filter(format));
@@ -140,9 +140,10 @@ void Form1Stereo::export_net_page(ExportFormat format) {
     return;
   }
   // The settings were read for the check just now; the page is drawn with them.
-  finish_export(path, format, export_title(format),
-                render_page_on(*export_thread_, format, layout, dpi, net_page_of_current_state(),
-                               QString::fromStdString(net_page_title(state_->MapD))));
+  finish_export(
+      path, export_title(format),
+      export_page_on(*export_thread_, path, format, layout, dpi, net_page_of_current_state(),
+                     QString::fromStdString(net_page_title(state_->MapD))));
 }
 
 // The net alone in true centimetres, in the format the file's extension names; SVG, the figure
@@ -174,8 +175,8 @@ void Form1Stereo::export_net_only() {
     if (!asked) return;
     dpi = *asked;
   }
-  finish_export(path, *format, kNetOnlyTitle,
-                render_page_on(*export_thread_, *format, figure.layout, dpi, figure.page,
+  finish_export(path, kNetOnlyTitle,
+                export_page_on(*export_thread_, path, *format, figure.layout, dpi, figure.page,
                                QString::fromStdString(net_page_title(state_->MapD))));
 }
 
@@ -186,15 +187,15 @@ std::optional<int> Form1Stereo::ask_png_dpi(const QPageLayout& layout) {
   return dialog.dpi();
 }
 
-void Form1Stereo::finish_export(const QString& path, ExportFormat format, const QString& wait_title,
-                                QFuture<std::optional<QByteArray>> rendered) {
+void Form1Stereo::finish_export(const QString& path, const QString& wait_title,
+                                QFuture<FileSave> saved) {
   if (!wait_for_answer(this, wait_title,
                        QStringLiteral("%1 を書き出しています…").arg(QFileInfo(path).fileName()),
-                       QFuture<void>(rendered))) {
-    rendered.cancel();
+                       QFuture<void>(saved))) {
+    saved.cancel();
     return;
   }
-  const FileSave save = save_page_file(path, format, rendered.result());
+  const FileSave save = saved.result();
   if (!save.saved) {
     message_box_(export_failure_message(save));
   }

@@ -9,6 +9,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -154,6 +157,35 @@ void put(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Cancelled while its second band is drawn, a PNG export draws no further band and leaves the
+// older file whole with nothing beside it.
+TEST(PageExport, ACancelledPngExportStopsAndLeavesTheOldFileWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("net.png");
+  put(path, "old");
+  std::atomic<int> bands = 0;
+  std::atomic<bool> cancelled = false;
+  const PageDrawer page = [&](DrawingSurface& printer) {
+    if (++bands == 2) {
+      while (!cancelled) QThread::msleep(1);
+    }
+    net_page(20)(printer);
+  };
+  QThreadPool pool;
+  QFuture<FileSave> save = export_page_on(pool, path, ExportFormat::png,
+                                          export_page_layout(QPageSize::A4), 600, page, kTitle);
+  while (bands < 2) QThread::msleep(1);
+  save.cancel();
+  cancelled = true;
+  pool.waitForDone();
+  EXPECT_EQ(bands, 2);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"net.png"}));
 }
 
 // What an export finds beside its target under QSaveFile's temporary name pattern, and whether it

@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 
+#include "qt/export/page_export.h"
 #include "qt/files/file_save.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/calibration_store.h"
@@ -113,6 +114,25 @@ TEST_P(FullFolder, ASaveIsCancelledAndTheOldFileStaysByteForByte) {
   EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
   EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), kCalibration);
   EXPECT_EQ(entries(), QStringList{QStringLiteral("prset.dat")}) << "no temporary file is left";
+}
+
+// A PNG is streamed to its temporary file as its bands are drawn; a write the full disk refuses
+// cancels the save and the older image stays.
+TEST_P(FullFolder, APngExportKeepsTheOlderImageByteForByte) {
+  const QByteArray old_png = "\x89PNG\r\n\x1a\n an older net";
+  const QString png = folder.filePath(QStringLiteral("net.png"));
+  QFile file(png);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(old_png), old_png.size());
+  file.close();
+  fill();
+  const FileSave save = export_page(
+      png, ExportFormat::png, export_page_layout(QPageSize::A4), 100, [](DrawingSurface&) {},
+      QString());
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+  EXPECT_EQ(bytes_of(QStringLiteral("net.png")), old_png);
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("net.png")}) << "no temporary file is left";
 }
 
 // A calibration changes prset.dat and the file beside it together, or neither.

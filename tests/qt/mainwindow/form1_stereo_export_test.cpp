@@ -128,7 +128,7 @@ TEST_F(Form1StereoExportTest, ExportsSuggestANameInDocumentsAndWriteTheFile) {
                                     QString::fromUtf8(c.filter)}));
     EXPECT_TRUE(read_file(QString::fromUtf8(c.name)).startsWith(c.starts));
   }
-  EXPECT_EQ(resolutions, QList<int>({300, 855})) << "300 dpi suggested, A4 within the limit";
+  EXPECT_EQ(resolutions, QList<int>({300, 1200})) << "300 dpi suggested, A4 within the limit";
   EXPECT_EQ(QImage(path("ウルフネット-20cm.png")).size(), QSize(331, 468));
   EXPECT_EQ(read_file("prset.dat"), " 15000         5700          7000 \r\n")
       << "settings reloaded as for the print";
@@ -279,7 +279,7 @@ TEST_F(Form1StereoExportTest, PngRefuses2000InWordsAndExports600WhileTheWindowRu
   EXPECT_TRUE(open_after_refusal);
   EXPECT_EQ(typed_refused, "2000");
   EXPECT_EQ(refusal,
-            QStringLiteral("2000 dpi では画像が大きすぎます。1〜855 の整数で入れてください。"));
+            QStringLiteral("2000 dpi では画像が大きすぎます。1〜1200 の整数で入れてください。"));
   EXPECT_EQ(size_shown, QStringLiteral("画像の大きさ：4961 × 7016 ピクセル"));
   EXPECT_GT(ticks, 10) << "the window's timer stood still for " << export_ms << " ms";
   EXPECT_TRUE(busy_cursor);

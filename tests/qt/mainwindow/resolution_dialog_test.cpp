@@ -16,8 +16,8 @@ namespace wulff {
 namespace {
 
 const QString kTooLarge =
-    QStringLiteral("%1 dpi では画像が大きすぎます。1〜855 の整数で入れてください。");
-const QString kNoResolution = QStringLiteral("解像度は 1〜855 の整数で入れてください。");
+    QStringLiteral("%1 dpi では画像が大きすぎます。1〜1200 の整数で入れてください。");
+const QString kNoResolution = QStringLiteral("解像度は 1〜1200 の整数で入れてください。");
 
 // Keys for ASCII text; what a Japanese input method commits for the rest.
 void type(QWidget* box, const QString& text) {
@@ -38,11 +38,11 @@ bool shown_in_red(const QLabel& label) {
 
 TEST(ResolutionDialog, ShowsTheRangeAndTheSuggestionsImageSize) {
   ResolutionDialog dialog(export_page_layout(QPageSize::A4), 300, nullptr);
-  EXPECT_EQ(dialog.max_dpi(), 855);
+  EXPECT_EQ(dialog.max_dpi(), 1200);
   EXPECT_EQ(dialog.dpi_box->text(), "300");
   EXPECT_EQ(dialog.dpi_box->selectedText(), "300") << "typing replaces the suggestion";
   EXPECT_EQ(dialog.range_line->text(),
-            QStringLiteral("指定できる範囲：1〜855 dpi（画像の長い辺は 10000 ピクセルまで）"));
+            QStringLiteral("指定できる範囲：1〜1200 dpi（画像の長い辺は 14031 ピクセルまで）"));
   EXPECT_EQ(dialog.image_line->text(), QStringLiteral("画像の大きさ：2480 × 3508 ピクセル"));
   EXPECT_FALSE(shown_in_red(*dialog.image_line));
 }
@@ -57,11 +57,11 @@ TEST(ResolutionDialog, TakesWholeNumbersInRangeAndRefusesTheRestInRed) {
   } cases[] = {
       {"600", 600, QStringLiteral("画像の大きさ：4961 × 7016 ピクセル")},
       {"１２０", 120, QStringLiteral("画像の大きさ：992 × 1403 ピクセル")},
-      {" 855 ", 855, QStringLiteral("画像の大きさ：7069 × 9997 ピクセル")},
+      {" 1200 ", 1200, QStringLiteral("画像の大きさ：9921 × 14031 ピクセル")},
       {"1", 1, QStringLiteral("画像の大きさ：8 × 12 ピクセル")},
-      {"856", std::nullopt, kTooLarge.arg("856")},
+      {"1201", std::nullopt, kTooLarge.arg("1201")},
       {"2000", std::nullopt, kTooLarge.arg("2000")},
-      {"1e3", std::nullopt, kTooLarge.arg("1e3")},
+      {"1e4", std::nullopt, kTooLarge.arg("1e4")},
       {"0", std::nullopt, kNoResolution},
       {"-5", std::nullopt, kNoResolution},
       {"72.5", std::nullopt, kNoResolution},

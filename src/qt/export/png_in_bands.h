@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIODevice>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+namespace wulff {
+
+// Draws the rows of the image from top down on band, which is white and as wide as the image;
+// top may be negative and the band may reach below the image. False to give up.
+using BandPainter = std::function<bool(QImage& band, int top)>;
+
+// Writes a PNG of size pixels (RGB, 8 bits a channel, with dots_per_metre as its physical
+// resolution) into device, band by band: each band of at most band_rows rows is painted (with a
+// few rows more above and below, which are not written), then compressed and written before the
+// next, so only one band is ever held whole. False when a band
+// could not be painted or the device took no more, with why in reason (empty when the painter
+// gave up).
+bool write_png_in_bands(QIODevice& device, QSize size, int dots_per_metre, int band_rows,
+                        const BandPainter& paint_band, QString& reason);
+
+}  // namespace wulff
