@@ -9,7 +9,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QThreadPool>
 
 #include "core/base/number_text.h"
@@ -17,6 +16,7 @@
 #include "core/printing/page_titles.h"
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
+#include "qt/files/suggested_files.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/mainwindow/resolution_dialog.h"
 #include "qt/printing/print_job.h"
@@ -105,10 +105,8 @@ void Form1Stereo::印刷プレビュー_Click() {
 // page is drawn on the export thread from a copy of the state, while the window keeps painting
 // and takes no input; a cancelled export drops the page and writes nothing.
 void Form1Stereo::export_net_page(ExportFormat format) {
-  const QString diameter = QString::fromStdString(plain_decimal_text(state_->MapD));
   const QString suggested =
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-      QStringLiteral("/ウルフネット-%1cm.%2").arg(diameter, export_extension(format));
+      in_documents(net_page_file_name(state_->MapD, export_extension(format)));
   QString path = save_file_dialog_(export_title(format), suggested, export_filter(format));
   if (path.isEmpty()) return;
   // A name typed without an extension gets the format's.
