@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -34,6 +35,7 @@
 #include "core/printing/net_page.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/export/page_fit.h"
+#include "qt/files/start_up_picture.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_system.h"
 #include "qt/render/qt_pen.h"
@@ -50,7 +52,8 @@ constexpr int kUserReachesTheButtonMs = 1000;
 constexpr int kPdfDpi = 1200;  // QPrinter::HighResolution into a PDF
 constexpr double kTwipsPerInch = 1440;
 
-QImage start_up_picture() { return QImage(QStringLiteral(":/wulffnet/モフル.ico")); }
+// The built-in picture as a page draws it: an empty folder holds no picture of its own.
+QImage printed_start_up_picture() { return start_up_picture(QDir(QTemporaryDir().path())).printed; }
 
 // A window in the main layout whose print dialog chooses a PDF file.
 struct PrintingWindow {
@@ -144,7 +147,7 @@ std::vector<RecordingSurface::Call> recorded_page(StereoState& state, const QtPi
 
 void BM_NetPageOnPdfWriter(benchmark::State& bench) {
   auto state = std::make_unique<StereoState>();
-  const QImage image = start_up_picture();
+  const QImage image = printed_start_up_picture();
   const QtPicture picture(image);
   const auto calls = recorded_page(*state, picture);
   double ours_total = 0, floor_total = 0;
@@ -172,7 +175,7 @@ void BM_CalibratedNetPage(benchmark::State& bench) {
   auto uncalibrated = std::make_unique<StereoState>();
   auto calibrated = std::make_unique<StereoState>();
   calibrated->printer_correction = PageScale{1 / 0.96, 1 / 0.97};
-  const QImage image = start_up_picture();
+  const QImage image = printed_start_up_picture();
   const QtPicture picture(image);
   double calibrated_total = 0, uncalibrated_total = 0;
   bool calibrated_first = true;
@@ -204,7 +207,7 @@ BENCHMARK(BM_CalibratedNetPage)
 
 void BM_FitCheckBesideThePage(benchmark::State& bench) {
   auto state = std::make_unique<StereoState>();
-  const QImage image = start_up_picture();
+  const QImage image = printed_start_up_picture();
   const QtPicture picture(image);
   const SurroundingsDrawer surroundings = net_page_surroundings(image);
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());

@@ -122,7 +122,7 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   PageDrawer page = [&state](DrawingSurface& surface) { draw_calibration_page(state, surface); };
   std::string title = calibration_page_title();
   if (!job.calibration_page) {
-    const QImage picture = start_up_picture(folder);
+    const QImage picture = start_up_picture(folder).printed;
     // A net that does not fit is told, and its page written all the same.
     const int dpi = page_resolution(job.format, job.dpi);
     for (const FitProblem& problem :

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFuture>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -159,10 +160,11 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Printing.
   void ウルフネット印刷_Click();
   void 印刷_Click();
-  // The job is named by the title; the page drawer is made on the GUI thread once the dialog is
-  // accepted; a page with a net names what it puts beside the net, to check that the net fits
-  // the chosen paper. Returns the printer when the page was printed, null otherwise.
-  std::shared_ptr<const QPrinter> run_print_job(const QString& title,
+  // The job is named by the title; a PDF file is suggested in Documents under pdf_name; the page
+  // drawer is made on the GUI thread once the dialog is accepted; a page with a net names what it
+  // puts beside the net, to check that the net fits the chosen paper. Returns the printer when
+  // the page was printed, null otherwise.
+  std::shared_ptr<const QPrinter> run_print_job(const QString& title, const QString& pdf_name,
                                                 const std::function<PageDrawer()>& page_now,
                                                 const SurroundingsDrawer& net_surroundings = {});
   std::shared_ptr<QPrinter> wait_for_printer(const QString& pdf_path, const QString& job);
@@ -197,6 +199,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
 
   std::unique_ptr<StereoState> state_;
   QDir working_folder_;
+  QImage printed_picture_;  // the start-up picture for paper, once the window shows it
   WindowDrawingLayer* window_layer_ = nullptr;
   PrintDialogStep print_dialog_;
   MessageStep message_box_;

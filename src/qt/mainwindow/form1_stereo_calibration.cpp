@@ -32,8 +32,9 @@ PageDrawer Form1Stereo::calibration_page_for_print() {
 void Form1Stereo::校正ページ印刷_Click() {
   PrinterSettings settings{};
   std::optional<PageScale> correction;
+  const QString title = QString::fromStdString(calibration_page_title());
   const std::shared_ptr<const QPrinter> printer =
-      run_print_job(QString::fromStdString(calibration_page_title()), [&] {
+      run_print_job(title, title + QStringLiteral(".pdf"), [&] {
         PageDrawer page = calibration_page_for_print();
         settings = printer_settings_of(*state_);
         correction = state_->printer_correction;

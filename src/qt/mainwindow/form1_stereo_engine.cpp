@@ -89,8 +89,9 @@ void Form1Stereo::PictureStereo_MouseDown(double x_twips, double y_twips) {
 
 // The stereogram print: the page of the last calculation, without reloading the settings.
 void Form1Stereo::印刷_Click() {
+  const QString title = QString::fromStdString(stereogram_page_title());
   run_print_job(
-      QString::fromStdString(stereogram_page_title()),
+      title, title + QStringLiteral(".pdf"),
       [this] { return page_of_current_state(draw_stereogram_page); },
       [this](DrawingSurface& page) { draw_stereogram_heading(*state_, page); });
 }

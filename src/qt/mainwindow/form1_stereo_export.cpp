@@ -10,15 +10,14 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QThreadPool>
 
-#include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
 #include "core/printing/page_titles.h"
 #include "qt/export/net_only_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
+#include "qt/files/suggested_files.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/mainwindow/net_only_dialog.h"
 #include "qt/mainwindow/resolution_dialog.h"
@@ -45,10 +44,7 @@ QString export_filter(ExportFormat format) {
 
 // The name an export suggests: in the Documents folder, with the diameter as the window writes it.
 QString suggested_export_path(double map_diameter, ExportFormat format) {
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-         QStringLiteral("/ウルフネット-%1cm.%2")
-             .arg(QString::fromStdString(plain_decimal_text(map_diameter)),
-                  export_extension(format));
+  return in_documents(net_page_file_name(map_diameter, export_extension(format)));
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ bool Form1Stereo::goes_ahead(const std::vector<FitProblem>& problems, const QStr
 
 bool Form1Stereo::net_page_goes_ahead(const QPageLayout& layout, int dpi_x, int dpi_y,
                                       const QString& question) {
-  return goes_ahead(page_fit_problems(*state_, net_page_surroundings(PictureStereo->background()),
-                                      layout, dpi_x, dpi_y),
-                    question);
+  return goes_ahead(
+      page_fit_problems(*state_, net_page_surroundings(printed_picture_), layout, dpi_x, dpi_y),
+      question);
 }
 
 }  // namespace wulff

@@ -13,6 +13,8 @@
 #include "core/printing/page_titles.h"
 #include "core/printing/printer_settings.h"
 #include "qt/export/net_page_drawer.h"
+#include "qt/export/page_export.h"
+#include "qt/files/suggested_files.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/last_printer.h"
@@ -185,7 +187,7 @@ void Form1Stereo::report_unreadable_settings(const FileSave& copy) {
 
 void Form1Stereo::print_net_page(DrawingSurface& printer) {
   reload_printer_settings();
-  net_page_drawer(*state_, PictureStereo->background())(printer);
+  net_page_drawer(*state_, printed_picture_)(printer);
 }
 
 PageDrawer Form1Stereo::page_of_current_state(
@@ -196,7 +198,7 @@ PageDrawer Form1Stereo::page_of_current_state(
 
 PageDrawer Form1Stereo::net_page_of_current_state() const {
   return page_of_current_state(
-      [picture = PictureStereo->background()](StereoState& state, DrawingSurface& page) {
+      [picture = printed_picture_](StereoState& state, DrawingSurface& page) {
         net_page_drawer(state, picture)(page);
       });
 }
@@ -208,8 +210,9 @@ PageDrawer Form1Stereo::net_page_for_print() {
 
 void Form1Stereo::ウルフネット印刷_Click() {
   run_print_job(
-      QString::fromStdString(net_page_title(state_->MapD)), [this] { return net_page_for_print(); },
-      net_page_surroundings(PictureStereo->background()));
+      QString::fromStdString(net_page_title(state_->MapD)),
+      net_page_file_name(state_->MapD, export_extension(ExportFormat::pdf)),
+      [this] { return net_page_for_print(); }, net_page_surroundings(printed_picture_));
 }
 
 // The printer of the print dialog, on the queue last printed on or else the default, once the
@@ -230,18 +233,18 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
 }
 
 // One print job, named by the title at the queue and in a PDF file: the dialog, then the page on
-// the chosen printer. Without any printer the
-// dialog offers a PDF file in the working folder; a page printed on a queue makes it the one the
-// next dialog opens on. The page is taken from the state once the dialog is accepted; a net that
-// does not fit the chosen paper is told and printed only when the user says so, asked here on the
-// GUI thread from the state the page was just taken from. The page is then handed to the print
+// the chosen printer. The dialog offers the PDF file in Documents, where the exports go, and
+// without any printer it is the dialog's only choice; a page printed on a queue makes it the one
+// the next dialog opens on. The page is taken from the state once the dialog is accepted; a net
+// that does not fit the chosen paper is told and printed only when the user says so, asked here on
+// the GUI thread from the state the page was just taken from. The page is then handed to the print
 // system's thread, which may wait long on a print server; the user can stop waiting. A failure is
 // reported naming the printer or the file.
 std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(
-    const QString& title, const std::function<PageDrawer()>& page_now,
+    const QString& title, const QString& pdf_name, const std::function<PageDrawer()>& page_now,
     const SurroundingsDrawer& net_surroundings) {
-  const std::shared_ptr<QPrinter> printer = wait_for_printer(
-      working_folder_.filePath(QStringLiteral("ウルフネット.pdf")), QStringLiteral("印刷"));
+  const std::shared_ptr<QPrinter> printer =
+      wait_for_printer(in_documents(pdf_name), QStringLiteral("印刷"));
   if (!printer) return nullptr;
   name_print_job(*printer, title);
   if (!print_dialog_(*printer)) return nullptr;

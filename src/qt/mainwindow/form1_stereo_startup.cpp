@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "core/base/number_reader.h"
 #include "core/base/stereo_state.h"
@@ -125,7 +126,9 @@ void Form1Stereo::show_main_window() {
   Image1->hide();
   Image1->clear();  // never shown again: its picture need not stay in memory
 
-  PictureStereo->set_background(start_up_picture(working_folder_));
+  StartUpPicture picture = start_up_picture(working_folder_);
+  PictureStereo->set_background(std::move(picture.shown));
+  printed_picture_ = std::move(picture.printed);
   describe_picture(false);
 
   for (QWidget* widget :

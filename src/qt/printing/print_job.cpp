@@ -51,6 +51,9 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
     result.save = save;
     return result;
   }
+  // The PDF file the dialog offered stays with a printer on a queue, whose engine would then write
+  // that file instead of printing.
+  printer.setOutputFileName({});
   switch (queue_state(printer)) {
     case PrintQueueState::ready:
       break;
@@ -73,19 +76,18 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
 }
 
 QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QStringList& preferred_queues,
-                                                   const QString& pdf_path_without_printers) {
-  return ask_print_system<std::shared_ptr<QPrinter>>([preferred_queues, pdf_path_without_printers] {
+                                                   const QString& pdf_path) {
+  return ask_print_system<std::shared_ptr<QPrinter>>([preferred_queues, pdf_path] {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     const QStringList queues = QPrinterInfo::availablePrinterNames();
     const auto preferred = std::find_if(
         preferred_queues.begin(), preferred_queues.end(),
         [&](const QString& queue) { return !queue.isEmpty() && queues.contains(queue); });
-    if (preferred != preferred_queues.end()) {
-      printer->setPrinterName(*preferred);
-    } else if (!pdf_path_without_printers.isEmpty() && queues.isEmpty()) {
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(pdf_path_without_printers);
-    }
+    const QString queue = preferred != preferred_queues.end() ? *preferred : printer->printerName();
+    // Naming the file turns the printer to PDF output; naming the queue after it turns it back
+    // to the queue, and the file stays as the one the print dialog offers.
+    if (!pdf_path.isEmpty()) printer->setOutputFileName(pdf_path);
+    if (queues.contains(queue)) printer->setPrinterName(queue);
     return printer;
   });
 }

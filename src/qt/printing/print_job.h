@@ -42,10 +42,10 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page);
 
 // A printer on the first of the preferred queues the print system still has, else on the
 // system's default queue; made on the print system's thread (see print_system.h), since finding the
-// queues asks the print server. When the system has no printer at all and a path is given, the
-// printer writes a PDF file there instead.
+// queues asks the print server. A path given is the PDF file the print dialog offers, and the one
+// the printer writes when the system has no queue at all.
 QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QStringList& preferred_queues,
-                                                   const QString& pdf_path_without_printers);
+                                                   const QString& pdf_path);
 
 // print_page on the print system's thread: handing the page to a queue asks the print server
 // before, during and after. The page drawer runs there too, so it must own what it draws.

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "form1_stereo_fixture.h"
@@ -381,6 +383,58 @@ TEST_F(Form1StereoTest, NetPrintGoesThroughOneDialogIntoAPdfFileNamedForTheNet) 
   EXPECT_EQ(read_file("prset.dat"), kDefaultLine) << "settings reloaded for the page";
   EXPECT_EQ(state().OutDev, OutDevice::ds);
   EXPECT_EQ(state().Printer, nullptr);
+}
+
+// The user's Documents folder, moved into the test's folder through the user-dirs file the
+// standard paths read, for as long as it lives.
+class DocumentsIn {
+ public:
+  explicit DocumentsIn(const QString& folder)
+      : file_(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs")) {
+    QDir().mkpath(folder);
+    QFile dirs(file_);
+    if (dirs.open(QIODevice::WriteOnly)) {
+      dirs.write("XDG_DOCUMENTS_DIR=\"" + folder.toUtf8() + "\"\n");
+    }
+  }
+  ~DocumentsIn() { QFile::remove(file_); }
+  DocumentsIn(const DocumentsIn&) = delete;
+  DocumentsIn& operator=(const DocumentsIn&) = delete;
+
+ private:
+  QString file_;
+};
+
+// On a system without printers the dialog offers only a PDF file: the one in Documents under the
+// name the export suggests, and the page goes there when the dialog is accepted as it is.
+TEST_F(Form1StereoTest, PrintDialogOffersThePdfFileInDocuments) {
+  const QString documents = path("Documents");
+  const DocumentsIn redirect(documents);
+  ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+  show_main_window();
+  form.Map径->clear();
+  QTest::keyClicks(form.Map径, "15.5");
+  QTest::keyClick(form.Map径, Qt::Key_Return);
+  form.ウルフネット->click();
+  struct Case {
+    std::function<void()> print;
+    const char* name;
+  };
+  const Case cases[] = {{[&] { form.ウルフネット印刷->click(); }, "ウルフネット-15.5cm.pdf"},
+                        {[&] { form.校正ページ印刷->trigger(); }, "校正ページ.pdf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString offered;
+    form.set_print_dialog([&](QPrinter& printer) {
+      offered = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : "";
+      return true;
+    });
+    c.print();
+    EXPECT_EQ(offered, documents + u'/' + QString::fromUtf8(c.name));
+    EXPECT_TRUE(read_file(QStringLiteral("Documents/") + c.name).startsWith("%PDF-"));
+  }
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_FALSE(QFile::exists(path("ウルフネット.pdf"))) << "nothing in the working folder";
 }
 
 TEST_F(Form1StereoTest, CancelledPrintTouchesNothing) {

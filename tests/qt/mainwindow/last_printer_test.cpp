@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -66,6 +67,26 @@ TEST_F(LastPrinter, TheDialogOpensOnTheQueueLastPrintedOnWhileItIsThere) {
   form->ウルフネット印刷->click();
 
   EXPECT_EQ(opened_on.join(u' ').toStdString(), "default other default");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+}
+
+// On a queue the dialog still offers the PDF file in Documents, should the user pick a file; the
+// page printed on the queue leaves no such file.
+TEST_F(LastPrinter, TheDialogOnAQueueOffersThePdfFileInDocumentsAndPrintsOnTheQueue) {
+  QString offered;
+  bool native = false;
+  choose = [&](QPrinter& printer) {
+    offered = printer.outputFileName();
+    native = printer.outputFormat() == QPrinter::NativeFormat;
+  };
+  open_window();
+  form->ウルフネット印刷->click();
+
+  EXPECT_EQ(opened_on.join(u' ').toStdString(), "default");
+  EXPECT_TRUE(native);
+  EXPECT_EQ(offered, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                         QStringLiteral("/ウルフネット-20cm.pdf"));
+  EXPECT_FALSE(QFile::exists(offered));
   EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
 }
 
