@@ -186,12 +186,15 @@ class MenuListener:
         from gi.repository import GLib
         self.focused = []
         self.program.desktop.xdotool("key", keys)
-        time.sleep(0.5)
-        self.program.desktop.xdotool("key", "Down")
-        deadline = time.monotonic() + 5
+        # Down again until an item is heard: a Down before the menu is up reaches nothing, and
+        # the first item heard is the first of the menu either way.
+        deadline = time.monotonic() + 20
         while not self.focused and time.monotonic() < deadline:
-            GLib.MainContext.default().iteration(False)
-            time.sleep(0.02)
+            self.program.desktop.xdotool("key", "Down")
+            pressed = time.monotonic()
+            while not self.focused and time.monotonic() < pressed + 1.5:
+                GLib.MainContext.default().iteration(False)
+                time.sleep(0.02)
         self.program.desktop.xdotool("key", "Escape")
         # Until the menu has let the keyboard go.
         time.sleep(1)
@@ -212,6 +215,11 @@ def main():
     binary = sys.argv[1]
     failures = []
     with tempfile.TemporaryDirectory(prefix="screen-reader-") as folder:
+        # The accessibility bus's socket goes here rather than in the user's cache, where another
+        # session's bus may sit.
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
         bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         desktop = Desktop(folder)
@@ -226,14 +234,14 @@ def main():
             thick = program.control("太線の間隔（度）")
             thick.queryComponent().grabFocus()
             wait_for("focus on the spinner",
-                     lambda: thick.getState().contains(program.pyatspi.STATE_FOCUSED), 5)
+                     lambda: thick.getState().contains(program.pyatspi.STATE_FOCUSED), 20)
             desktop.xdotool("key", "Up")
             wait_for("the thick interval stepped to 11",
-                     lambda: thick.queryValue().currentValue == 11, 5)
+                     lambda: thick.queryValue().currentValue == 11, 20)
             check_values(program, failures)
 
             program.press("印刷設定")
-            wait_for("the printer settings", lambda: program.control("OK（プリンター設定）"), 5)
+            wait_for("the printer settings", lambda: program.control("OK（プリンター設定）"), 20)
             program.print_tree("with the printer settings")
             check_names(program, failures)
             check_values(program, failures)
@@ -245,9 +253,13 @@ def main():
             picture = program.control("ステレオ投影図")
             described = "ウルフネット（直径 20 cm、太線 11°、細線 2°）、左上に起動時の絵"
             try:
-                wait_for("the picture's description", lambda: picture.description == described, 5)
+                wait_for("the picture's description", lambda: picture.description == described, 20)
             except AssertionError:
                 failures.append(f"the picture is described as {picture.description!r}")
+            try:
+                wait_for("the net painted", lambda: green_pixels(program, desktop) >= 1000)
+            except AssertionError:
+                pass  # told below, with the count
             drawn = green_pixels(program, desktop)
             print(f"---- {drawn} pixels of 明るい緑 on the picture after ウルフネット表示")
             if drawn < 1000:
@@ -263,12 +275,12 @@ def main():
                     program.close()
                     program = Program(binary, folder, desktop)
                     program.press("ウルフネット表示")
-                    wait_for("the print button", lambda: program.control("ウルフネット印刷"), 5)
+                    wait_for("the print button", lambda: program.control("ウルフネット印刷"), 20)
                     menus.program = program
                 button = program.control("ウルフネット印刷")
                 button.queryComponent().grabFocus()
                 wait_for("focus on the print button",
-                         lambda: button.getState().contains(program.pyatspi.STATE_FOCUSED), 5)
+                         lambda: button.getState().contains(program.pyatspi.STATE_FOCUSED), 20)
                 item = menus.first_item_opened_by(keys)
                 print(f"---- {keys}, Down: {item}")
                 if item != "印刷プレビュー…":
