@@ -1,70 +1,80 @@
 #!/usr/bin/env bash
 # Times whole processes that each write one 20 cm Wulff net (2 degree thin lines, 10 degree thick
-# lines) as a PDF: wulffnet --export, GMT and matplotlib. Ten runs each, in one run of this
-# script; prints the median wall time of each, the peak memory of the export, and how many
-# times faster the export is than each peer (target: 10 or more, with at most 50 MB).
+# lines): wulffnet --export, GMT and matplotlib, in turn within each round so that the machine's
+# drift falls on all alike. Prints the medians and the ratios against each peer:
+# - as PDF, ten rounds: each peer at least 10 times slower, with the export's peak memory at most
+#   50 MB;
+# - as PNG at 300 and 600 dpi, five rounds each: the figure of the net alone (--net-only, as GMT
+#   and matplotlib draw it) in at most 0.5 times GMT's time and 0.3 times matplotlib's. The A4
+#   page's PNG is timed beside it and shown for comparison.
 set -euo pipefail
-source "$(dirname "$0")/../scripts/common.sh"
-
-RUNS=10
-PEERS_DIR="$ROOT/bench/peers"
+PEERS_DIR="$(cd "$(dirname "$0")" && pwd)/peers"
 # Debian's own Python, which has the Debian matplotlib, whatever python3 is first on PATH.
 PYTHON=/usr/bin/python3
+source "$(dirname "$0")/export_bench_setup.sh" gmt python3-matplotlib
 
-"$ROOT/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" gmt python3-matplotlib time
-cmake -S "$ROOT" -B "$ROOT/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWULFF_TESTS=OFF \
-  > /dev/null
-cmake --build "$ROOT/build/release" --target wulffnet > /dev/null
-WULFFNET="$ROOT/build/release/wulffnet"
+# time_once NAME FILE COMMAND...: runs the command, checks that it wrote FILE and appends its
+# "seconds kilobytes" to $work/NAME.times.
+time_once() {
+  local name="$1" file="$2"
+  shift 2
+  rm -f "$file"
+  /usr/bin/time -f "%e %M" -a -o "$work/$name.times" "$@" > /dev/null 2> "$work/$name.err" ||
+    { echo "$name failed:"; cat "$work/$name.err"; exit 1; }
+  [ -s "$file" ] || { echo "$name wrote no $file"; exit 1; }
+}
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-# No display and no settings file: the export needs neither.
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-# run_timed NAME COMMAND...: runs the command RUNS times after one warm-up run (caches of fonts
-# and libraries), checks that it wrote net.pdf, and leaves one "seconds kilobytes" line per run
-# in $work/NAME.times.
-run_timed() {
-  local name="$1"
-  shift
-  "$@" > /dev/null 2>&1
-  : > "$work/$name.times"
-  for _ in $(seq "$RUNS"); do
-    rm -f net.pdf
-    /usr/bin/time -f "%e %M" -a -o "$work/$name.times" "$@" > /dev/null 2> "$work/$name.err" ||
-      { echo "$name failed:"; cat "$work/$name.err"; exit 1; }
-    [ -s net.pdf ] || { echo "$name wrote no net.pdf"; exit 1; }
+# rounds CASE RUNS FILE TOOL...: RUNS rounds in which each TOOL, the name of an array that holds
+# its command, writes FILE in turn, after one warm-up round (caches of fonts and libraries).
+rounds() {
+  local case="$1" runs="$2" file="$3"
+  shift 3
+  local -n command
+  for command in "$@"; do time_once warmup "$file" "${command[@]}"; done
+  for _ in $(seq "$runs"); do
+    for command in "$@"; do time_once "$case-${!command}" "$file" "${command[@]}"; done
   done
 }
 
-# median NAME COLUMN: the median of a column of $work/NAME.times (1 seconds, 2 kilobytes).
-median() {
-  sort -n -k "$2" "$work/$1.times" | awk -v c="$2" '{ v[NR] = $c }
-    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# seconds CASE TOOL and megabytes CASE TOOL: the medians of TOOL's runs in CASE.
+seconds() { median "$work/$1-$2.times" 1; }
+megabytes() { awk -v kb="$(median "$work/$1-$2.times" 2)" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
-run_timed wulffnet "$WULFFNET" --export net.pdf --diameter 20
-run_timed gmt "$PEERS_DIR/wulff_net_gmt.sh"
-run_timed matplotlib "$PYTHON" "$PEERS_DIR/wulff_net_matplotlib.py"
-
-export_s="$(median wulffnet 1)"
-export_kb="$(median wulffnet 2)"
-peak_kb="$(sort -n -k 2 "$work/wulffnet.times" | tail -1 | cut -d' ' -f2)"
-gmt_s="$(median gmt 1)"
-mpl_s="$(median matplotlib 1)"
-
-awk -v e="$export_s" -v ek="$export_kb" -v pk="$peak_kb" -v g="$gmt_s" -v m="$mpl_s" \
-  -v runs="$RUNS" 'BEGIN {
+wulffnet=("$WULFFNET" --export net.pdf --diameter 20)
+gmt=("$PEERS_DIR/wulff_net_gmt.sh")
+matplotlib=("$PYTHON" "$PEERS_DIR/wulff_net_matplotlib.py")
+rounds pdf 10 net.pdf wulffnet gmt matplotlib
+peak_kb="$(sort -n -k 2 "$work/pdf-wulffnet.times" | tail -1 | cut -d' ' -f2)"
+awk -v e="$(seconds pdf wulffnet)" -v em="$(megabytes pdf wulffnet)" -v pk="$peak_kb" \
+  -v g="$(seconds pdf gmt)" -v m="$(seconds pdf matplotlib)" 'BEGIN {
   # /usr/bin/time gives hundredths of a second; a median of 0 means below that.
-  floor = 0.01
-  ef = (e < floor) ? floor : e
-  printf "Median of %d runs, whole processes writing a 20 cm net as PDF\n", runs
-  printf "  wulffnet --export  %6.2f s   peak RSS median %.1f MB, largest %.1f MB\n", e, ek / 1024, pk / 1024
+  ef = (e < 0.01) ? 0.01 : e
+  printf "PDF, median of 10 runs, whole processes writing a 20 cm net\n"
+  printf "  wulffnet --export  %6.2f s   peak RSS median %.1f MB, largest %.1f MB\n", e, em, pk / 1024
   printf "  GMT                %6.2f s\n", g
   printf "  matplotlib         %6.2f s\n", m
   printf "Ratios (peer / wulffnet, target >= 10): GMT %.1fx, matplotlib %.1fx\n", g / ef, m / ef
   printf "Export peak memory (target <= 50 MB): %s\n", (pk <= 50 * 1024) ? "met" : "NOT met"
   printf "Speed target: %s\n", (g / ef >= 10 && m / ef >= 10) ? "met" : "NOT met"
 }'
+
+for dpi in 300 600; do
+  wulffnet=("$WULFFNET" --export net.png --net-only --diameter 20 --dpi "$dpi")
+  a4_page=("$WULFFNET" --export net.png --diameter 20 --dpi "$dpi")
+  gmt=("$PEERS_DIR/wulff_net_gmt.sh" "$dpi")
+  matplotlib=("$PYTHON" "$PEERS_DIR/wulff_net_matplotlib.py" "$dpi")
+  rounds "png$dpi" 5 net.png wulffnet a4_page gmt matplotlib
+  awk -v d="$dpi" -v e="$(seconds "png$dpi" wulffnet)" -v em="$(megabytes "png$dpi" wulffnet)" \
+    -v p="$(seconds "png$dpi" a4_page)" -v pm="$(megabytes "png$dpi" a4_page)" \
+    -v g="$(seconds "png$dpi" gmt)" -v m="$(seconds "png$dpi" matplotlib)" 'BEGIN {
+    printf "PNG at %d dpi, median of 5 runs, whole processes\n", d
+    printf "  wulffnet --net-only  %6.2f s   peak RSS %.1f MB\n", e, em
+    printf "  wulffnet, A4 page    %6.2f s   peak RSS %.1f MB\n", p, pm
+    printf "  GMT                  %6.2f s\n", g
+    printf "  matplotlib           %6.2f s\n", m
+    printf "Ratios (wulffnet --net-only / peer): GMT %.2fx (target <= 0.5), ", e / g
+    printf "matplotlib %.2fx (target <= 0.3)\n", e / m
+    printf "  the A4 page / peer: GMT %.2fx, matplotlib %.2fx\n", p / g, p / m
+    printf "Speed target at %d dpi: %s\n", d, (e <= 0.5 * g && e <= 0.3 * m) ? "met" : "NOT met"
+  }'
+done

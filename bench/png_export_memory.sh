@@ -4,25 +4,10 @@
 # With another wulffnet as the argument (say, a build of an older commit), it runs beside ours in
 # the same loop and the ratios are printed; an older build may refuse 1200 dpi, shown as "-".
 set -euo pipefail
-source "$(dirname "$0")/../scripts/common.sh"
-
 RUNS=5
 OTHER="${1:-}"
-
-"$ROOT/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" time
 # WULFFNET names a build to measure instead of a release build made here.
-if [ -z "${WULFFNET:-}" ]; then
-  cmake -S "$ROOT" -B "$ROOT/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DWULFF_TESTS=OFF > /dev/null
-  cmake --build "$ROOT/build/release" --target wulffnet > /dev/null
-  WULFFNET="$ROOT/build/release/wulffnet"
-fi
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-# No display and no settings file: the export needs neither.
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$(dirname "$0")/export_bench_setup.sh"
 
 # run_once NAME BINARY DPI: one export, its "seconds kilobytes" appended to $work/NAME-DPI.times;
 # nothing when the program refuses the resolution.
@@ -34,12 +19,8 @@ run_once() {
   cat "$work/run.time" >> "$work/$1-$3.times"
 }
 
-# median NAME DPI COLUMN: the median of a column (1 seconds, 2 kilobytes), "-" without runs.
-median() {
-  [ -s "$work/$1-$2.times" ] || { echo -; return; }
-  sort -n -k "$3" "$work/$1-$2.times" | awk -v c="$3" '{ v[NR] = $c }
-    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# runs_of NAME DPI: the file of NAME's runs at DPI.
+runs_of() { echo "$work/$1-$2.times"; }
 
 for dpi in 300 600 1200; do
   : > "$work/ours-$dpi.times"
@@ -62,18 +43,18 @@ printf '%-6s %10s %10s' dpi "seconds" "peak MB"
 if [ -n "$OTHER" ]; then printf ' %12s %12s %8s %8s' "other s" "other MB" "time x" "memory x"; fi
 printf '\n'
 for dpi in 300 600 1200; do
-  s="$(median ours "$dpi" 1)"
-  kb="$(median ours "$dpi" 2)"
+  s="$(median "$(runs_of ours "$dpi")" 1)"
+  kb="$(median "$(runs_of ours "$dpi")" 2)"
   awk -v d="$dpi" -v s="$s" -v kb="$kb" 'BEGIN { printf "%-6s %10.2f %10.1f", d, s, kb / 1024 }'
   if [ -n "$OTHER" ]; then
-    os="$(median other "$dpi" 1)"
-    okb="$(median other "$dpi" 2)"
+    os="$(median "$(runs_of other "$dpi")" 1)"
+    okb="$(median "$(runs_of other "$dpi")" 2)"
     awk -v s="$s" -v kb="$kb" -v os="$os" -v okb="$okb" 'BEGIN {
       if (os == "-") { printf " %12s %12s %8s %8s", "-", "-", "-", "-"; exit }
       printf " %12.2f %12.1f %8.2f %8.2f", os, okb / 1024, s / os, kb / okb }'
   fi
   printf '\n'
 done
-awk -v m600="$(median ours 600 2)" -v m1200="$(median ours 1200 2)" 'BEGIN {
+awk -v m600="$(median "$(runs_of ours 600)" 2)" -v m1200="$(median "$(runs_of ours 1200)" 2)" 'BEGIN {
   printf "600 dpi: %.1f MB (target 60), 1200 dpi: %.1f MB (target 70): %s\n", m600 / 1024,
     m1200 / 1024, (m600 <= 60 * 1024 && m1200 <= 70 * 1024) ? "met" : "NOT met" }'

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kTwipsPerInch = 1440;
-constexpr qint64 kBandBytes = qint64{12} << 20;
+constexpr qint64 kBandBytes = qint64{10} << 20;
 constexpr qint64 kBytesPerPixel = 4;
 
 }  // namespace

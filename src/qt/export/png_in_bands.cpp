@@ -2,9 +2,9 @@
 
 #include <png.h>
 
-#include <QtEndian>
 #include <algorithm>
 #include <csetjmp>
+#include <future>
 #include <vector>
 
 namespace wulff {
@@ -39,20 +39,17 @@ void ignore_message(png_structp, png_const_charp) {}
 bool write_header(png_structp png, png_infop info, QSize size, int dots_per_metre) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_compression_buffer_size(png, kCompressedChunkBytes);
+  // A net is mostly white rows and thin lines: unfiltered rows at zlib's fastest level are about
+  // a sixth larger than libpng's defaults and take a third of the time, which is what a band
+  // costs to draw, so writing one band keeps pace with drawing the next.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
   png_set_IHDR(png, info, static_cast<png_uint_32>(size.width()),
                static_cast<png_uint_32>(size.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_pHYs(png, info, static_cast<png_uint_32>(dots_per_metre),
                static_cast<png_uint_32>(dots_per_metre), PNG_RESOLUTION_METER);
   png_write_info(png, info);
-  // A band's pixels are 32-bit words 0xffRRGGBB: libpng takes their bytes as they lie in memory
-  // and drops the filler byte.
-  if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-  } else {
-    png_set_filler(png, 0, PNG_FILLER_BEFORE);
-  }
   return true;
 }
 
@@ -87,6 +84,20 @@ class PngWriter {
   png_infop info_;
 };
 
+// Copies count rows of band, from its row first on, into the top rows of rgb as the bytes R, G, B
+// that the PNG's rows hold.
+void pack_rows(const QImage& band, int first, int count, QImage& rgb) {
+  for (int row = 0; row < count; ++row) {
+    const auto* in = reinterpret_cast<const QRgb*>(band.constScanLine(first + row));
+    uchar* out = rgb.scanLine(row);
+    for (int x = 0; x < band.width(); ++x, out += 3) {
+      out[0] = static_cast<uchar>(qRed(in[x]));
+      out[1] = static_cast<uchar>(qGreen(in[x]));
+      out[2] = static_cast<uchar>(qBlue(in[x]));
+    }
+  }
+}
+
 }  // namespace
 
 bool write_png_in_bands(QIODevice& device, QSize size, int dots_per_metre, int band_rows,
@@ -98,7 +109,9 @@ bool write_png_in_bands(QIODevice& device, QSize size, int dots_per_metre, int b
   PngWriter writer;
   const int rows_a_band = std::min(band_rows, size.height());
   QImage band(size.width(), rows_a_band + 2 * kSeamRows, QImage::Format_RGB32);
-  if (!writer.ok() || band.isNull()) {
+  // The rows being compressed while the next band is drawn.
+  QImage rgb(size.width(), rows_a_band, QImage::Format_RGB888);
+  if (!writer.ok() || band.isNull() || rgb.isNull()) {
     reason = QStringLiteral("out of memory");
     return false;
   }
@@ -107,16 +120,24 @@ bool write_png_in_bands(QIODevice& device, QSize size, int dots_per_metre, int b
   band.setDotsPerMeterY(dots_per_metre);
   if (!write_header(writer.png(), writer.info(), size, dots_per_metre)) return false;
   std::vector<png_bytep> rows(static_cast<std::size_t>(rows_a_band));
+  for (int row = 0; row < rows_a_band; ++row) {
+    rows[static_cast<std::size_t>(row)] = rgb.scanLine(row);
+  }
+  // Compresses and writes the previous band on a second thread (or in get() where no thread can
+  // be started); the device is only used there until the next get(). Declared last, so that
+  // leaving early waits for it before what it reads is freed.
+  std::future<bool> written;
   for (int top = 0; top < size.height(); top += rows_a_band) {
     const int count = std::min(rows_a_band, size.height() - top);
     band.fill(Qt::white);
-    if (!paint_band(band, top - kSeamRows)) return false;
-    for (int row = 0; row < count; ++row) {
-      rows[static_cast<std::size_t>(row)] = band.scanLine(kSeamRows + row);
-    }
-    if (!write_rows(writer.png(), rows.data(), static_cast<png_uint_32>(count))) return false;
+    const bool painted = paint_band(band, top - kSeamRows);
+    if (written.valid() && !written.get()) return false;
+    if (!painted) return false;
+    pack_rows(band, kSeamRows, count, rgb);
+    written = std::async(std::launch::async | std::launch::deferred, write_rows, writer.png(),
+                         rows.data(), static_cast<png_uint_32>(count));
   }
-  return write_end(writer.png(), writer.info());
+  return written.get() && write_end(writer.png(), writer.info());
 }
 
 }  // namespace wulff

@@ -14,10 +14,11 @@ using BandPainter = std::function<bool(QImage& band, int top)>;
 
 // Writes a PNG of size pixels (RGB, 8 bits a channel, with dots_per_metre as its physical
 // resolution) into device, band by band: each band of at most band_rows rows is painted (with a
-// few rows more above and below, which are not written), then compressed and written before the
-// next, so only one band is ever held whole. False when a band
-// could not be painted or the device took no more, with why in reason (empty when the painter
-// gave up).
+// few rows more above and below, which are not written), then compressed and written on a second
+// thread while the next band is painted, so only one band and the rows of another are ever held.
+// paint_band runs on the calling thread; device is written from the second thread, never from
+// two at once. False when a band could not be painted or the device took no more, with why in
+// reason (empty when the painter gave up).
 bool write_png_in_bands(QIODevice& device, QSize size, int dots_per_metre, int band_rows,
                         const BandPainter& paint_band, QString& reason);
 
