@@ -11,7 +11,8 @@ set -euo pipefail
 PEERS_DIR="$(cd "$(dirname "$0")" && pwd)/peers"
 # Debian's own Python, which has the Debian matplotlib, whatever python3 is first on PATH.
 PYTHON=/usr/bin/python3
-source "$(dirname "$0")/export_bench_setup.sh" gmt python3-matplotlib
+PEER_PACKAGES=(gmt python3-matplotlib)
+source "$(dirname "$0")/export_bench_setup.sh"
 
 # time_once NAME FILE COMMAND...: runs the command, checks that it wrote FILE and appends its
 # "seconds kilobytes" to $work/NAME.times.

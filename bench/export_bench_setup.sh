@@ -1,10 +1,10 @@
 # Sourced by the benchmarks that time whole wulffnet processes: installs the build packages and
-# the extra packages given, sets WULFFNET to a release build made here (unless it names a build
-# already), and moves into a fresh work folder, removed on exit, with no display and no settings
-# file, which exports need neither of.
+# those of the array PEER_PACKAGES, sets WULFFNET to a release build made here (unless it names a
+# build already), and moves into a fresh work folder, removed on exit, with no display and no
+# settings file, which exports need neither of.
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
-"$ROOT/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" time "$@"
+"$ROOT/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" time "${PEER_PACKAGES[@]}"
 if [ -z "${WULFFNET:-}" ]; then
   cmake -S "$ROOT" -B "$ROOT/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DWULFF_TESTS=OFF > /dev/null

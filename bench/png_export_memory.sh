@@ -6,6 +6,7 @@
 set -euo pipefail
 RUNS=5
 OTHER="${1:-}"
+PEER_PACKAGES=()
 # WULFFNET names a build to measure instead of a release build made here.
 source "$(dirname "$0")/export_bench_setup.sh"
 
