@@ -4,12 +4,12 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QSizeF>
-#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "core/base/stereo_state.h"
 #include "core/printing/net_only_page.h"
+#include "qt/export/image_resolution.h"
 #include "qt/render/qt_pen.h"
 #include "qt/render/surface_font.h"
 
@@ -18,15 +18,11 @@ namespace {
 
 constexpr double kTwipsPerPoint = 20;
 constexpr double kTwipsPerInch = 1440;
-constexpr double kMetresPerInch = 0.0254;
 // Fine enough that hinting moves the text's measure by no more than the margin takes up.
 constexpr int kMeasuringDpi = 1200;
 
 TextExtent legend_extent(const StereoState& state) {
-  QImage device(1, 1, QImage::Format_RGB32);
-  const int dots_per_metre = static_cast<int>(std::lround(kMeasuringDpi / kMetresPerInch));
-  device.setDotsPerMeterX(dots_per_metre);
-  device.setDotsPerMeterY(dots_per_metre);
+  QImage device = measuring_image(kMeasuringDpi, kMeasuringDpi);
   const SurfaceFont font(default_font_family(), kLegendFontPoints, &device);
   const double twips_per_pixel = kTwipsPerInch / kMeasuringDpi;
   return {

@@ -2,25 +2,19 @@
 
 #include <QImage>
 #include <QRectF>
-#include <cmath>
 #include <string_view>
 
 #include "core/base/stereo_state.h"
 #include "core/printing/calibration_page.h"
+#include "qt/export/image_resolution.h"
 #include "qt/render/qt_printer_surface.h"
 
 namespace wulff {
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
-
-// One pixel at the page's resolution: a font measures on it as on the page's own device, whose
-// resolution is all its metrics depend on.
+// The pixel a measuring surface draws on, made before the surface that holds it.
 struct MeasuringDevice {
-  MeasuringDevice(int dpi_x, int dpi_y) : image(1, 1, QImage::Format_RGB32) {
-    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi_x / kMetresPerInch)));
-    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi_y / kMetresPerInch)));
-  }
+  MeasuringDevice(int dpi_x, int dpi_y) : image(measuring_image(dpi_x, dpi_y)) {}
   QImage image;
 };
 

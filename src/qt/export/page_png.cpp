@@ -2,15 +2,14 @@
 
 #include <QImage>
 #include <algorithm>
-#include <cmath>
 
+#include "qt/export/image_resolution.h"
 #include "qt/export/page_export.h"
 #include "qt/export/png_in_bands.h"
 
 namespace wulff {
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
 constexpr double kTwipsPerInch = 1440;
 constexpr qint64 kBandBytes = qint64{10} << 20;
 constexpr qint64 kBytesPerPixel = 4;
@@ -32,8 +31,7 @@ bool write_page_png(QIODevice& device, const QPageLayout& layout, int dpi, const
     const QPointF origin = printable_origin_on(band, layout);
     return paint_page_at(band, layout, origin - QPointF(0, top * kTwipsPerInch / dpi), page);
   };
-  const int dots_per_metre = static_cast<int>(std::lround(dpi / kMetresPerInch));
-  return write_png_in_bands(device, page_image_size(layout, dpi), dots_per_metre, band_rows,
+  return write_png_in_bands(device, page_image_size(layout, dpi), dots_per_metre(dpi), band_rows,
                             paint_band, reason);
 }
 
