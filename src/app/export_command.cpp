@@ -97,6 +97,7 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   // The net alone has neither the printer's centre nor its calibration to read.
   if (job.net_only) {
     const NetOnlyFigure figure = net_only_figure(state, job.legend);
+    if (!read_image_dpi(job, figure.layout)) return kBadOptionStatus;
     return report_export(export_page(job.path, job.format, figure.layout, job.dpi, figure.page,
                                      QString::fromStdString(net_page_title(state.MapD))));
   }

@@ -41,7 +41,7 @@ bool refuse(const QString& option, const QString& problem) {
   return false;
 }
 
-ExportRequest bad_option() { return {.exit_status = 2, .job = std::nullopt}; }
+ExportRequest bad_option() { return {.exit_status = kBadOptionStatus, .job = std::nullopt}; }
 
 // Numbers are read as the window's boxes read them: the full-width digits, signs and point a
 // Japanese input method types count as their ASCII characters.
@@ -198,30 +198,38 @@ bool read_paper(const QCommandLineParser& parser, QPageSize::PageSizeId& paper) 
   return true;
 }
 
-// The resolution is checked against the image size before anything is drawn, so no page image
-// of gigabytes is ever allocated.
+// A page's size is known here; a net-only figure's, and so its largest resolution, only once its
+// legend is measured, which needs the fonts of a running application.
 bool read_dpi(const QCommandLineParser& parser, ExportJob& job) {
   if (!parser.isSet(kDpi)) return true;
   if (job.format != ExportFormat::png) {
     return refuse(kDpi, QCoreApplication::translate("ExportOptions", "applies to .png only"));
   }
-  const int max_dpi = max_page_image_dpi(export_page_layout(job.paper));
-  const std::optional<int> dpi = whole_number(parser.value(kDpi));
+  job.dpi_given = parser.value(kDpi);
+  return job.net_only || read_image_dpi(job, export_page_layout(job.paper));
+}
+
+}  // namespace
+
+// The resolution is checked against the image size before anything is drawn, so no image of
+// gigabytes is ever allocated.
+bool read_image_dpi(ExportJob& job, const QPageLayout& layout) {
+  if (!job.dpi_given) return true;
+  const int max_dpi = max_page_image_dpi(layout);
+  const std::optional<int> dpi = whole_number(*job.dpi_given);
   if (!dpi || *dpi < 1 || *dpi > max_dpi) {
     return refuse(kDpi,
                   QCoreApplication::translate(
                       "ExportOptions",
                       "'%1' is not a whole number from 1 to %2: a page image may have at most "
                       "%3 pixels on a side")
-                      .arg(parser.value(kDpi))
+                      .arg(*job.dpi_given)
                       .arg(max_dpi)
                       .arg(kMaxImageSide));
   }
   job.dpi = *dpi;
   return true;
 }
-
-}  // namespace
 
 void add_export_options(QCommandLineParser& parser) {
   const auto add = [&](const char* name, const char* description, const char* value) {

@@ -17,6 +17,8 @@ struct ExportJob {
   ExportFormat format = ExportFormat::pdf;
   QPageSize::PageSizeId paper = QPageSize::A4;
   int dpi = kDefaultPngDpi;  // PNG only
+  // --dpi as given, read into dpi once the size of the image is known.
+  std::optional<QString> dpi_given;
   bool calibration_page = false;
   bool with_calibration = true;  // the scale correction of prcal.dat, when there is one
   bool net_only = false;         // the net alone in a box of its size, in true centimetres
@@ -25,12 +27,19 @@ struct ExportJob {
   std::unique_ptr<StereoState> state = std::make_unique<StereoState>();
 };
 
+// The exit status after a bad option.
+inline constexpr int kBadOptionStatus = 2;
+
 // What the export options ask for: nothing (the window starts), a job, or an exit after a
 // one-line error that has already been printed.
 struct ExportRequest {
   std::optional<int> exit_status;
   std::optional<ExportJob> job;
 };
+
+// Reads the job's --dpi, when given, into its dpi: a whole number at which the image of layout
+// keeps within kMaxImageSide pixels a side. Otherwise says why in one line and gives false.
+bool read_image_dpi(ExportJob& job, const QPageLayout& layout);
 
 // Declares --export and the options of the exported page.
 void add_export_options(QCommandLineParser& parser);

@@ -626,4 +626,23 @@ TEST_F(ExportCommand, NetOnlyIsTrueToSizeInATightBox) {
   }
 }
 
+// A net-only figure is smaller than a page, so it may take a resolution no page can: its limit
+// comes from its own size, legend included, once that is measured.
+TEST_F(ExportCommand, NetOnlyResolutionIsBoundedByTheFiguresOwnSize) {
+  const Outcome small =
+      run({"--export", "small.png", "--net-only", "--diameter", "5", "--dpi", "1300"});
+  ASSERT_EQ(small.status, 0) << small.errors.toStdString();
+  const QImage image(path("small.png"));
+  EXPECT_EQ(image.dotsPerMeterX(), 51181) << "1300 dpi";
+  const std::optional<wulff::PrintedCircle> circle = wulff::find_outer_circle(image, 1300, 0);
+  ASSERT_TRUE(circle);
+  EXPECT_NEAR(circle->diameter_mm, 50.0, 0.1);
+
+  const Outcome large = run({"--export", "large.png", "--net-only", "--legend", "--dpi", "1696"});
+  EXPECT_EQ(large.status, 2);
+  EXPECT_TRUE(large.errors.contains("--dpi: '1696' is not a whole number from 1 to 1695"))
+      << large.errors.toStdString();
+  EXPECT_FALSE(QFile::exists(path("large.png")));
+}
+
 }  // namespace
