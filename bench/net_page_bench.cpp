@@ -217,7 +217,7 @@ void BM_FitCheckBesideThePage(benchmark::State& bench) {
     pdf.open(QIODevice::WriteOnly);
     page_total += cpu_seconds_of([&] { program_page(pdf, *state, picture); });
     const double seconds = cpu_seconds_of([&] {
-      benchmark::DoNotOptimize(page_fit_problems(*state, surroundings, layout, kPdfDpi, kPdfDpi));
+      benchmark::DoNotOptimize(page_fit(*state, surroundings, layout, kPdfDpi, kPdfDpi));
     });
     check_total += seconds;
     bench.SetIterationTime(seconds);

@@ -127,7 +127,7 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
     // A net that does not fit is told, and its page written all the same.
     const int dpi = page_resolution(job.format, job.dpi);
     for (const FitProblem& problem :
-         page_fit_problems(state, net_page_surroundings(picture), layout, dpi, dpi)) {
+         page_fit(state, net_page_surroundings(picture), layout, dpi, dpi).problems) {
       print_fit_problem(problem);
     }
     page = net_page_drawer(state, picture);

@@ -90,6 +90,11 @@ void DrawingSurface::SetPrintableOffset(double left, double top) {
   printable_top_ = top;
 }
 
+void DrawingSurface::SetPrintableSize(double width, double height) {
+  printable_width_ = width;
+  printable_height_ = height;
+}
+
 void DrawingSurface::SetPageScale(const PageScale& scale) {
   page_scale_ = scale;
   page_scale_changed();

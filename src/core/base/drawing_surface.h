@@ -78,6 +78,10 @@ class DrawingSurface {
   double PrintableLeft() const { return printable_left_; }
   double PrintableTop() const { return printable_top_; }
   void SetPrintableOffset(double left, double top);
+  // The printable area's size in twips; 0 for a surface that is no sheet, which has no edge.
+  double PrintableWidth() const { return printable_width_; }
+  double PrintableHeight() const { return printable_height_; }
+  void SetPrintableSize(double width, double height);
 
   // The correction every length on the surface is drawn with, about its origin; 1 on both axes
   // unless a calibrated printer's page says otherwise.
@@ -112,6 +116,8 @@ class DrawingSurface {
   double current_y_ = 0;
   double printable_left_ = 0;
   double printable_top_ = 0;
+  double printable_width_ = 0;
+  double printable_height_ = 0;
   PageScale page_scale_;
 };
 

@@ -102,6 +102,8 @@ struct StereoState {
   // A calibrated printer's correction: its pages are drawn in true centimetres and scaled by it.
   // None: pages are drawn as they always were, 570 twips to a centimetre of diameter.
   std::optional<PageScale> printer_correction;
+  // The shift measured with the correction; none for a calibration saved without one.
+  std::optional<PrinterShift> printer_shift;
 
   bool operator==(const StereoState&) const = default;
 };

@@ -9,21 +9,31 @@ namespace {
 
 constexpr std::string_view kScaleX = "scale-x";
 constexpr std::string_view kScaleY = "scale-y";
+constexpr std::string_view kShiftX = "shift-x";
+constexpr std::string_view kShiftY = "shift-y";
 constexpr std::string_view kPrinter = "printer";
 
-// Every digit the scale needs to read back as the same value.
-std::string scale_text(double scale) {
+// Every digit the number needs to read back as the same value.
+std::string number_text(double value) {
   char digits[32];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), scale).ptr;
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
   return std::string(digits, end);
 }
 
-std::optional<double> correction_of(std::string_view text) {
+std::optional<double> number_within(std::string_view text, double least, double most) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (!(value >= kLeastCorrection && value <= kMostCorrection)) return std::nullopt;
+  if (!(value >= least && value <= most)) return std::nullopt;
   return value;
+}
+
+std::optional<double> correction_of(std::string_view text) {
+  return number_within(text, kLeastCorrection, kMostCorrection);
+}
+
+std::optional<double> shift_of(std::string_view text) {
+  return number_within(text, -kMostShiftMillimetres, kMostShiftMillimetres);
 }
 
 // A print queue's name never holds a control character; one in the file is a damaged line, and a
@@ -38,13 +48,17 @@ bool is_queue_name(std::string_view text) {
 }  // namespace
 
 std::string format_calibration(const StoredCalibration& calibration) {
-  return std::string(kScaleX) + ' ' + scale_text(calibration.correction.x) + '\n' +
-         std::string(kScaleY) + ' ' + scale_text(calibration.correction.y) + '\n' +
-         std::string(kPrinter) + ' ' + calibration.printer + '\n';
+  std::string text = std::string(kScaleX) + ' ' + number_text(calibration.correction.x) + '\n' +
+                     std::string(kScaleY) + ' ' + number_text(calibration.correction.y) + '\n';
+  if (calibration.shift) {
+    text += std::string(kShiftX) + ' ' + number_text(calibration.shift->x) + '\n' +
+            std::string(kShiftY) + ' ' + number_text(calibration.shift->y) + '\n';
+  }
+  return text + std::string(kPrinter) + ' ' + calibration.printer + '\n';
 }
 
 std::optional<StoredCalibration> parse_calibration(std::string_view contents) {
-  std::optional<double> x, y;
+  std::optional<double> x, y, shift_x, shift_y;
   std::string printer;
   while (!contents.empty()) {
     const std::size_t end = contents.find('\n');
@@ -62,6 +76,12 @@ std::optional<StoredCalibration> parse_calibration(std::string_view contents) {
     } else if (key == kScaleY) {
       y = correction_of(value);
       if (!y) return std::nullopt;
+    } else if (key == kShiftX) {
+      shift_x = shift_of(value);
+      if (!shift_x) return std::nullopt;
+    } else if (key == kShiftY) {
+      shift_y = shift_of(value);
+      if (!shift_y) return std::nullopt;
     } else if (key == kPrinter) {
       if (!is_queue_name(value)) return std::nullopt;
       printer = value;
@@ -69,8 +89,10 @@ std::optional<StoredCalibration> parse_calibration(std::string_view contents) {
       return std::nullopt;
     }
   }
-  if (!x || !y) return std::nullopt;
-  return StoredCalibration{{*x, *y}, printer};
+  if (!x || !y || shift_x.has_value() != shift_y.has_value()) return std::nullopt;
+  std::optional<PrinterShift> shift;
+  if (shift_x) shift = PrinterShift{*shift_x, *shift_y};
+  return StoredCalibration{{*x, *y}, shift, printer};
 }
 
 }  // namespace wulff

@@ -9,9 +9,11 @@
 namespace wulff {
 
 // What a calibration adds to prset.dat, kept in a file of its own beside it so that prset.dat
-// stays as it always was: the printer's correction and the queue it was measured on.
+// stays as it always was: the printer's correction, the shift measured with it, and the queue it
+// was measured on.
 struct StoredCalibration {
   PageScale correction;
+  std::optional<PrinterShift> shift;  // none in a file saved before shifts were kept
   std::string printer;  // the print queue's name; empty when measured on a page printed by hand
   friend bool operator==(const StoredCalibration&, const StoredCalibration&) = default;
 };
@@ -22,13 +24,18 @@ inline constexpr char kCalibrationFileName[] = "prcal.dat";
 inline constexpr double kLeastCorrection = 100.0 / 120;
 inline constexpr double kMostCorrection = 100.0 / 80;
 
-// The file's lines, "scale-x 1.0416666666666667", "scale-y ..." and "printer name", each ended by
-// a line end, in that order.
+// The most a printer is taken to move its print, in millimetres: more is a misread cross.
+inline constexpr double kMostShiftMillimetres = 500;
+
+// The file's lines, "scale-x 1.0416666666666667", "scale-y ...", "shift-x 2.0000000000000036",
+// "shift-y ..." (when the shift is known) and "printer name", each ended by a line end, in that
+// order.
 std::string format_calibration(const StoredCalibration& calibration);
 
 // The calibration a file holds, its lines in any order with LF or CR LF ends; nothing when a
-// scale is missing, is not wholly a number or lies outside the corrections a calibration gives,
-// the printer's name holds a control character, or a line is not one of the three.
+// scale is missing, is not wholly a number or lies outside the corrections a calibration gives, a
+// shift is alone or not wholly a number within kMostShiftMillimetres, the printer's name holds a
+// control character, or a line is not one of the five.
 std::optional<StoredCalibration> parse_calibration(std::string_view contents);
 
 }  // namespace wulff

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/base/drawing_surface.h"
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "core/printing/calibration_page_statement.h"
 #include "core/printing/printer_target.h"
 
 namespace wulff {
@@ -21,6 +23,10 @@ constexpr double kCentimetreTick = 4 * kTwipsPerMillimetre;
 // The square lies between the two scales, clear of their ticks.
 constexpr double kSquareOffset = 20 * kTwipsPerMillimetre;
 constexpr double kSquareSide = 10 * kTwipsPerMillimetre;
+// Room for "90 mm" at 12 points beside a rule's end, in millimetres.
+constexpr double kRuleLabelWidth = 13;
+constexpr double kRuleLabelHeight = 6;
+constexpr double kRuleLabelGap = 1.5;
 
 double tick_length(int millimetre) {
   if (millimetre % 10 == 0) return kCentimetreTick;
@@ -34,23 +40,36 @@ std::string values_line(const StereoState& state) {
          "　プリンター定数 = " + plain_decimal_text(state.Limit_r) + "（twips）";
 }
 
-constexpr char kLegend[] = "目盛：中心から右と下へ 10 cm（1 mm 刻み）　正方形：1 cm";
-
 // A length on the sheet in millimetres with one decimal, as a ruler is read.
-std::string millimetres(double twips) {
+std::string millimetres(double mm) {
   std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.1f", twips / kTwipsPerMillimetre);
+  std::snprintf(text.data(), text.size(), "%.1f", mm);
   return text.data();
 }
 
-// Where a printer that neither shifts nor scales puts the cross: its margins plus the centre
-// as the page draws it.
-std::string cross_line(const StereoState& state, const DrawingSurface& page) {
-  const PageScale& scale = page.page_scale();
-  return "十字の中心は用紙の左端から " +
-         millimetres(page.PrintableLeft() + scale.x * state.pr_cnt_x) + " mm、上端から " +
-         millimetres(page.PrintableTop() + scale.y * state.pr_cnt_y) +
-         " mm の位置に印刷されるはずです。";
+std::string centimetres(int mm) { return plain_decimal_text(mm / 10.0) + " cm"; }
+
+std::string legend(const CalibrationPageStatement& statement) {
+  const int full = kCalibrationScaleMillimetres;
+  const std::string rules = statement.rule_x_mm == full && statement.rule_y_mm == full
+                                ? "中心から右と下へ " + centimetres(full)
+                                : "中心から右へ " + centimetres(statement.rule_x_mm) + "、下へ " +
+                                      centimetres(statement.rule_y_mm);
+  return "目盛：" + rules + "（1 mm 刻み）　正方形：1 cm";
+}
+
+// Where the cross lands, as the statement knows it: on this calibrated printer, with how long the
+// rules measure there, or else on a printer that neither shifts nor scales.
+std::vector<std::string> cross_lines(const CalibrationPageStatement& statement) {
+  const std::string left = millimetres(statement.cross_x_mm);
+  const std::string top = millimetres(statement.cross_y_mm);
+  if (!statement.on_this_printer) {
+    return {"十字の中心は用紙の左端から " + left + " mm、上端から " + top +
+            " mm の位置に印刷されるはずです。"};
+  }
+  return {"このプリンターの校正どおりなら、十字の中心は用紙の左端から " + left + " mm、",
+          "上端から " + top + " mm に印刷され、目盛の長さは横 " + millimetres(statement.rule_x_mm) +
+              " mm、縦 " + millimetres(statement.rule_y_mm) + " mm に測れます。"};
 }
 
 std::string percent(double scale) {
@@ -69,16 +88,33 @@ constexpr char kInstruction[] =
 
 // The scale to the right carries its ticks above the line, the one downwards left of it, so
 // the quarter between them stays free for the square.
-void draw_scales(DrawingSurface& page, double cx, double cy) {
-  const double length = kCalibrationScaleMillimetres * kTwipsPerMillimetre;
-  page.Line(cx, cy, cx + length, cy);
-  page.Line(cx, cy, cx, cy + length);
-  for (int mm = 1; mm <= kCalibrationScaleMillimetres; ++mm) {
+void draw_scales(DrawingSurface& page, double cx, double cy,
+                 const CalibrationPageStatement& rules) {
+  page.Line(cx, cy, cx + rules.rule_x_mm * kTwipsPerMillimetre, cy);
+  page.Line(cx, cy, cx, cy + rules.rule_y_mm * kTwipsPerMillimetre);
+  for (int mm = 1; mm <= rules.rule_x_mm; ++mm) {
     const double along = mm * kTwipsPerMillimetre;
-    const double tick = tick_length(mm);
-    page.Line(cx + along, cy, cx + along, cy - tick);
-    page.Line(cx, cy + along, cx - tick, cy + along);
+    page.Line(cx + along, cy, cx + along, cy - tick_length(mm));
   }
+  for (int mm = 1; mm <= rules.rule_y_mm; ++mm) {
+    const double along = mm * kTwipsPerMillimetre;
+    page.Line(cx, cy + along, cx - tick_length(mm), cy + along);
+  }
+}
+
+// A rule the sheet cut short says its length at its end, beside the rule and clear of the square:
+// under the end of the one to the right, right of the end of the one downwards.
+void label_short_rules(DrawingSurface& page, double cx, double cy,
+                       const CalibrationPageStatement& rules) {
+  const auto label = [&](int mm, double x, double y) {
+    if (mm == 0 || mm == kCalibrationScaleMillimetres) return;
+    page.SetCurrentPosition(x, y);
+    page.Print({{std::to_string(mm) + " mm"}});
+  };
+  label(rules.rule_x_mm, cx + (rules.rule_x_mm - kRuleLabelWidth) * kTwipsPerMillimetre,
+        cy + kRuleLabelGap * kTwipsPerMillimetre);
+  label(rules.rule_y_mm, cx + kRuleLabelGap * kTwipsPerMillimetre,
+        cy + (rules.rule_y_mm - kRuleLabelHeight) * kTwipsPerMillimetre);
 }
 
 void draw_square(DrawingSurface& page, double left, double top) {
@@ -93,12 +129,15 @@ void draw_square(DrawingSurface& page, double left, double top) {
 
 void draw_calibration_page(StereoState& state, DrawingSurface& page) {
   const PrinterTarget target(state, page);
+  const CalibrationPageStatement statement = calibration_page_statement(
+      state,
+      {page.PrintableLeft(), page.PrintableTop(), page.PrintableWidth(), page.PrintableHeight()});
   page.SetFontSize(kFontSize);
   for (int i = 0; i < kLinesAboveText; ++i) page.Print({{std::string(" ")}});
   page.Print({{values_line(state)}});
-  page.Print({{std::string(kLegend)}});
+  page.Print({{legend(statement)}});
   if (state.printer_correction) page.Print({{correction_line(page.page_scale())}});
-  page.Print({{cross_line(state, page)}});
+  for (const std::string& line : cross_lines(statement)) page.Print({{line}});
   page.Print({{std::string(kInstruction)}});
 
   page.SetForeColor(0);
@@ -107,8 +146,9 @@ void draw_calibration_page(StereoState& state, DrawingSurface& page) {
   const double cx = state.pr_cnt_x, cy = state.pr_cnt_y;
   page.Line(cx - kCrossArm, cy, cx + kCrossArm, cy);
   page.Line(cx, cy - kCrossArm, cx, cy + kCrossArm);
-  draw_scales(page, cx, cy);
+  draw_scales(page, cx, cy, statement);
   draw_square(page, cx + kSquareOffset, cy + kSquareOffset);
+  label_short_rules(page, cx, cy, statement);
   page.EndDoc();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/base/number_text.h"
 #include "core/base/page_scale.h"
 #include "core/base/stereo_state.h"
 #include "core/printing/calibration_page.h"
@@ -29,9 +30,9 @@ double half_chord(double distance) {
   return std::abs(distance) < 1 ? std::sqrt(1 - distance * distance) : 0;
 }
 
-// How far the net reaches into the rectangle: the least it would have to move along an axis to
-// clear it, 0 when they are apart. The net's chord through the point of the rectangle nearest its
-// centre is its widest across the rectangle, so it alone decides each direction.
+// How far the net reaches into the rectangle on paper: the least it would have to move along an
+// axis to clear it, 0 when they are apart. The net's chord through the point of the rectangle
+// nearest its centre is its widest across the rectangle, so it alone decides each direction.
 double reach_into(const NetOnSheet& net, const SheetRect& rect) {
   const double nearest_x = std::clamp(net.centre_x, rect.left, rect.right);
   const double nearest_y = std::clamp(net.centre_y, rect.top, rect.bottom);
@@ -41,7 +42,32 @@ double reach_into(const NetOnSheet& net, const SheetRect& rect) {
   const double upwards = net.centre_y + half_height - rect.top;
   const double rightwards = rect.right - (net.centre_x - half_width);
   const double leftwards = net.centre_x + half_width - rect.left;
-  return std::max(0.0, std::min({downwards, upwards, rightwards, leftwards}));
+  const PageScale& scale = net.correction;
+  return std::max(0.0, std::min({downwards / scale.y, upwards / scale.y, rightwards / scale.x,
+                                 leftwards / scale.x}));
+}
+
+// The distance from the origin to the rectangle, 0 when it holds the origin.
+double distance_to(double left, double top, double right, double bottom) {
+  return std::hypot(std::max({left, -right, 0.0}), std::max({top, -bottom, 0.0}));
+}
+
+// The largest factor by which the net may be drawn smaller about its centre and lie within the
+// printable area, clear of every taken area.
+double fitting_factor(const NetOnSheet& net, const SheetRect& printable,
+                      const std::vector<TakenArea>& taken) {
+  double factor = std::min({(net.centre_x - printable.left) / net.radius_x,
+                            (printable.right - net.centre_x) / net.radius_x,
+                            (net.centre_y - printable.top) / net.radius_y,
+                            (printable.bottom - net.centre_y) / net.radius_y});
+  // Measured in the net's own radii each area's nearest point is as far as the net may reach.
+  for (const TakenArea& area : taken) {
+    factor = std::min(factor, distance_to((area.rect.left - net.centre_x) / net.radius_x,
+                                          (area.rect.top - net.centre_y) / net.radius_y,
+                                          (area.rect.right - net.centre_x) / net.radius_x,
+                                          (area.rect.bottom - net.centre_y) / net.radius_y));
+  }
+  return std::max(factor, 0.0);
 }
 
 const char* side_name(SheetSide side) {
@@ -76,7 +102,8 @@ NetOnSheet net_on_sheet(const StereoState& state) {
   return {.centre_x = state.pr_cnt_x * scale.x,
           .centre_y = state.pr_cnt_y * scale.y,
           .radius_x = radius * scale.x,
-          .radius_y = radius * scale.y};
+          .radius_y = radius * scale.y,
+          .correction = scale};
 }
 
 std::vector<FitProblem> net_fit_problems(const NetOnSheet& net, const SheetRect& printable,
@@ -89,7 +116,11 @@ std::vector<FitProblem> net_fit_problems(const NetOnSheet& net, const SheetRect&
       {SheetSide::right, net.centre_x + net.radius_x - printable.right},
   }};
   for (const auto& [side, twips] : overruns) {
-    if (const std::optional<double> mm = told_millimetres(twips)) problems.push_back({side, *mm});
+    const bool across = side == SheetSide::left || side == SheetSide::right;
+    const double on_paper = twips / (across ? net.correction.x : net.correction.y);
+    if (const std::optional<double> mm = told_millimetres(on_paper)) {
+      problems.push_back({side, *mm});
+    }
   }
   for (const PagePart part : {PagePart::heading, PagePart::picture}) {
     double deepest = 0;
@@ -99,6 +130,37 @@ std::vector<FitProblem> net_fit_problems(const NetOnSheet& net, const SheetRect&
     if (const std::optional<double> mm = told_millimetres(deepest)) problems.push_back({part, *mm});
   }
   return problems;
+}
+
+std::optional<ShrinkingPrinter> shrinking_printer(const NetOnSheet& net, double diameter_cm,
+                                                  const SheetRect& printable,
+                                                  const std::vector<TakenArea>& taken) {
+  // Beyond the printable extent as drawn, within it as the printer prints it.
+  const auto too_long = [](double radius, double correction, double extent) {
+    return correction > 1 && 2 * radius > extent && 2 * radius / correction <= extent;
+  };
+  const bool across = too_long(net.radius_x, net.correction.x, printable.right - printable.left);
+  const bool down = too_long(net.radius_y, net.correction.y, printable.bottom - printable.top);
+  if (!across && !down) return std::nullopt;
+  const double largest =
+      std::floor(fitting_factor(net, printable, taken) * diameter_cm * 10 + 1e-9) / 10;
+  return ShrinkingPrinter{.printer_scale = 1 / (across ? net.correction.x : net.correction.y),
+                          .diameter_cm = diameter_cm,
+                          .largest_cm = std::min(largest, diameter_cm)};
+}
+
+std::string shrinking_printer_message(const ShrinkingPrinter& misfit) {
+  std::array<char, 32> percent{};
+  std::snprintf(percent.data(), percent.size(), "%.1f", misfit.printer_scale * 100);
+  std::string message = std::string("このプリンターはページを ") + percent.data() +
+                        " % に縮めるため、直径 " + plain_decimal_text(misfit.diameter_cm) +
+                        " cm のネットは用紙に入りません。";
+  if (misfit.largest_cm > 0) {
+    std::array<char, 32> largest{};
+    std::snprintf(largest.data(), largest.size(), "%.1f", misfit.largest_cm);
+    message += std::string(largest.data()) + " cm までなら入ります。";
+  }
+  return message;
 }
 
 std::string millimetre_text(double millimetres) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "core/base/page_scale.h"
 
 namespace wulff {
 
@@ -16,13 +19,15 @@ struct SheetRect {
   double bottom = 0;
 };
 
-// The net's outer circle as it lands on paper, in twips from the printable area's top-left
-// corner; a calibrated page stretches it per axis.
+// The net's outer circle as the page draws it, in twips from the printable area's top-left
+// corner; a calibrated page stretches it per axis by the correction, which the printer then undoes
+// on paper.
 struct NetOnSheet {
   double centre_x = 0;
   double centre_y = 0;
   double radius_x = 0;
   double radius_y = 0;
+  PageScale correction;
 };
 
 // What a page prints beside its net.
@@ -36,7 +41,8 @@ struct TakenArea {
 enum class SheetSide { top, bottom, left, right };
 
 // One way the net does not fit: it runs off the printable area at a side, or reaches into a part
-// of the page; by so many millimetres, rounded to a tenth.
+// of the page; by so many millimetres on paper (the page's own divided by the correction),
+// rounded to a tenth.
 struct FitProblem {
   std::variant<SheetSide, PagePart> where;
   double millimetres = 0;
@@ -52,6 +58,26 @@ NetOnSheet net_on_sheet(const StereoState& state);
 // is no problem.
 std::vector<FitProblem> net_fit_problems(const NetOnSheet& net, const SheetRect& printable,
                                          const std::vector<TakenArea>& taken);
+
+// A net that no centre fits into the printable area because the correction enlarges the page:
+// the printer shrinks what it prints, and the page is drawn larger to undo that.
+struct ShrinkingPrinter {
+  double printer_scale = 1;  // what the printer does to the page on the axis too short: 0.96
+  double diameter_cm = 0;    // the net's
+  // The largest diameter, in whole tenths of a centimetre, that fits the printable area and
+  // clears the page's parts at the same centre; 0 when none does.
+  double largest_cm = 0;
+};
+
+// The shrinking printer's misfit of a net of the given diameter, or none when the net would fit
+// some centre, or would not fit even uncorrected.
+std::optional<ShrinkingPrinter> shrinking_printer(const NetOnSheet& net, double diameter_cm,
+                                                  const SheetRect& printable,
+                                                  const std::vector<TakenArea>& taken);
+
+// The misfit in the window's Japanese: 「このプリンターはページを 96.0 % に縮めるため、直径 20 cm
+// のネットは用紙に入りません。19.0 cm までなら入ります。」
+std::string shrinking_printer_message(const ShrinkingPrinter& misfit);
 
 // Millimetres with one decimal, as the problems are told: "12.3".
 std::string millimetre_text(double millimetres);

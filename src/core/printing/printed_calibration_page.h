@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/page_scale.h"
+#include "core/printing/calibration_page_statement.h"
 #include "core/printing/printer_calibration.h"
 
 namespace wulff {
@@ -16,7 +17,8 @@ struct PrintedCalibrationPage {
   double sheet_height;
   double pr_cnt_x;  // twips, the cross from the printable area's corner
   double pr_cnt_y;
-  PageScale correction;  // the correction the page was drawn with
+  PageScale correction;                // the correction the page was drawn with
+  CalibrationPageStatement statement;  // what the page said of its cross and rules
   friend bool operator==(const PrintedCalibrationPage&, const PrintedCalibrationPage&) = default;
 };
 

@@ -74,17 +74,17 @@ class MeasuringSurface : private MeasuringDevice, public QtPrinterSurface {
 
 }  // namespace
 
-std::vector<FitProblem> page_fit_problems(const StereoState& state,
-                                          const SurroundingsDrawer& surroundings,
-                                          const QPageLayout& layout, int dpi_x, int dpi_y) {
+PageFit page_fit(const StereoState& state, const SurroundingsDrawer& surroundings,
+                 const QPageLayout& layout, int dpi_x, int dpi_y) {
   MeasuringSurface page(dpi_x, dpi_y);
   if (state.printer_correction) page.SetPageScale(*state.printer_correction);
   surroundings(page);
   const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
-  return net_fit_problems(net_on_sheet(state),
-                          {.right = printable.width() * kTwipsPerMillimetre,
-                           .bottom = printable.height() * kTwipsPerMillimetre},
-                          page.taken());
+  const SheetRect sheet{.right = printable.width() * kTwipsPerMillimetre,
+                        .bottom = printable.height() * kTwipsPerMillimetre};
+  const NetOnSheet net = net_on_sheet(state);
+  return {net_fit_problems(net, sheet, page.taken()),
+          shrinking_printer(net, state.MapD, sheet, page.taken())};
 }
 
 }  // namespace wulff

@@ -31,6 +31,8 @@ bool paint_page_at(QPaintDevice& device, const QPageLayout& layout, QPointF prin
   if (!surface.ok()) return false;
   const QPointF offset = margins_in_twips(layout);
   surface.SetPrintableOffset(offset.x(), offset.y());
+  const QSizeF printable = layout.paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
+  surface.SetPrintableSize(printable.width(), printable.height());
   page(surface);
   return surface.ok();
 }

@@ -1,16 +1,15 @@
 #include "qt/mainwindow/calibration_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/printing/calibration_page.h"
+#include "qt/widgets/millimetre_box.h"
 
 namespace wulff {
 namespace {
@@ -21,43 +20,38 @@ constexpr double kLongestMillimetres = 500;
 
 QString millimetres(double value) { return QString::number(value, 'f', 1); }
 
-QString percent(double scale) {
-  return QString::number(scale * 100, 'f', 2) + QStringLiteral(" %");
+QString percent(double scale, int decimals) {
+  return QString::number(scale * 100, 'f', decimals) + QStringLiteral(" %");
 }
 
-QDoubleSpinBox* millimetre_box(QWidget* parent, double value) {
-  auto* box = new QDoubleSpinBox(parent);
-  // The page prints its lengths with a decimal point, whatever the user's locale.
-  box->setLocale(QLocale::c());
-  box->setDecimals(1);
-  box->setSingleStep(0.1);
-  box->setRange(0, kLongestMillimetres);
-  box->setSuffix(QStringLiteral(" mm"));
-  box->setAlignment(Qt::AlignRight);
+MillimetreBox* millimetre_box(QWidget* parent, double value) {
+  auto* box = new MillimetreBox(kLongestMillimetres, parent);
   box->setValue(value);
   return box;
 }
 
+// Which page the fields are read against and what it stated, the printer named.
 QString page_description(const PrintedCalibrationPage& page, bool recorded) {
-  const QString drawn = QStringLiteral(
-                            "用紙 %1 × %2 mm、余白 左 %3 mm・上 %4 mm、中心 X = %5・Y = %6 twips、"
-                            "倍率 横 %7・縦 %8")
-                            .arg(millimetres(page.sheet_width), millimetres(page.sheet_height),
-                                 millimetres(page.margin_left), millimetres(page.margin_top))
-                            .arg(page.pr_cnt_x)
-                            .arg(page.pr_cnt_y)
-                            .arg(percent(page.correction.x), percent(page.correction.y));
+  const CalibrationPageStatement& stated = page.statement;
+  const QString statement =
+      QStringLiteral("ページの記載：十字は左端から %1 mm・上端から %2 mm、目盛は横 %3 mm・縦 %4 mm")
+          .arg(millimetres(stated.cross_x_mm), millimetres(stated.cross_y_mm))
+          .arg(stated.rule_x_mm)
+          .arg(stated.rule_y_mm);
+  const QString sheet = QStringLiteral("用紙 %1 × %2 mm")
+                            .arg(millimetres(page.sheet_width), millimetres(page.sheet_height));
   if (!recorded) {
     return QStringLiteral(
-               "このウィンドウから印刷した校正ページの記録がないため、--export で書き出す A4 縦の"
-               "校正ページとして読みます（%1）。")
-        .arg(drawn);
+               "このウィンドウから印刷した校正ページの記録がないため、ファイルに書き出した A4 "
+               "縦の校正ページ（%1）として読みます。%2。")
+        .arg(sheet, statement);
   }
   const QString printer =
       page.printer.empty()
           ? QStringLiteral("PDF ファイル")
           : QStringLiteral("プリンター「%1」").arg(QString::fromStdString(page.printer));
-  return QStringLiteral("読み取る校正ページ：%1に印刷したページ（%2）").arg(printer, drawn);
+  return QStringLiteral("読み取る校正ページ：%1に印刷したページ（%2）。%3。")
+      .arg(printer, sheet, statement);
 }
 
 }  // namespace
@@ -73,8 +67,13 @@ QPoint position_beside(const QRect& window_frame, const QSize& dialog_frame, con
 }
 
 CalibrationDialog::CalibrationDialog(const PrintedCalibrationPage& page, bool recorded,
-                                     SaveStep save, QWidget* parent)
-    : QDialog(parent), page_(page), save_(std::move(save)) {
+                                     const std::optional<CurrentCalibration>& current,
+                                     double net_radius_mm, SaveStep save, QWidget* parent)
+    : QDialog(parent),
+      page_(page),
+      current_(current),
+      net_radius_mm_(net_radius_mm),
+      save_(std::move(save)) {
   setWindowTitle(QStringLiteral("印刷の校正"));
   const PrintedAxis x = printed_x(page), y = printed_y(page);
 
@@ -86,13 +85,14 @@ CalibrationDialog::CalibrationDialog(const PrintedCalibrationPage& page, bool re
       this);
   instruction->setWordWrap(true);
 
-  // Made in tab order, the order the page is measured in.
-  cross_left = millimetre_box(this, meant_cross(x));
-  cross_top = millimetre_box(this, meant_cross(y));
-  rule_horizontal = millimetre_box(this, kCalibrationScaleMillimetres);
-  rule_vertical = millimetre_box(this, kCalibrationScaleMillimetres);
-  wanted_left = millimetre_box(this, meant_cross(x));
-  wanted_top = millimetre_box(this, meant_cross(y));
+  // Made in tab order, the order the page is measured in. The net is wanted where the calibration
+  // in force puts it, or where the page's cross is when there is none to go by.
+  cross_left = millimetre_box(this, x.stated);
+  cross_top = millimetre_box(this, y.stated);
+  rule_horizontal = millimetre_box(this, x.rule);
+  rule_vertical = millimetre_box(this, y.rule);
+  wanted_left = millimetre_box(this, current ? wanted_centre(x, current->x) : x.stated);
+  wanted_top = millimetre_box(this, current ? wanted_centre(y, current->y) : y.stated);
   sheet_centre = new QPushButton(QStringLiteral("用紙の中央(&C)"), this);
   sheet_centre->setToolTip(QStringLiteral("ネットの中心を用紙の幅の半分（%1 mm）に置きます。")
                                .arg(millimetres(page.sheet_width / 2)));
@@ -101,7 +101,7 @@ CalibrationDialog::CalibrationDialog(const PrintedCalibrationPage& page, bool re
   auto* fields = new QGridLayout;
   const struct {
     const char* caption;
-    QDoubleSpinBox* box;
+    MillimetreBox* box;
   } rows[] = {
       {"十字（左端から）(&X)", cross_left},
       {"十字（上端から）(&Y)", cross_top},
@@ -138,7 +138,7 @@ CalibrationDialog::CalibrationDialog(const PrintedCalibrationPage& page, bool re
   connect(buttons, &QDialogButtonBox::rejected, this, &CalibrationDialog::reject);
   connect(sheet_centre, &QPushButton::clicked, this,
           [this] { wanted_left->setValue(page_.sheet_width / 2); });
-  for (QDoubleSpinBox* box :
+  for (MillimetreBox* box :
        {cross_left, cross_top, rule_horizontal, rule_vertical, wanted_left, wanted_top}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, &CalibrationDialog::show_result);
   }
@@ -152,7 +152,8 @@ CalibrationDialog::CalibrationDialog(const PrintedCalibrationPage& page, bool re
 Calibration CalibrationDialog::calibration() const {
   return solve_calibration(
       printed_x(page_), {cross_left->value(), rule_horizontal->value(), wanted_left->value()},
-      printed_y(page_), {cross_top->value(), rule_vertical->value(), wanted_top->value()});
+      printed_y(page_), {cross_top->value(), rule_vertical->value(), wanted_top->value()},
+      net_radius_mm_, current_);
 }
 
 void CalibrationDialog::show_result() {
@@ -162,15 +163,27 @@ void CalibrationDialog::show_result() {
                                              ? this->palette().color(QPalette::WindowText)
                                              : QColor(Qt::red));
   result->setPalette(palette);
+  result->setToolTip({});
   if (!solved.refusal.empty()) {
     result->setText(QString::fromStdString(solved.refusal));
     return;
   }
-  result->setText(QStringLiteral("新しい中心　pr_cnt_x = %1　pr_cnt_y = %2（twips）\n"
-                                 "校正による倍率　横 %3　縦 %4")
-                      .arg(solved.x.centre_twips)
-                      .arg(solved.y.centre_twips)
-                      .arg(percent(solved.x.scale), percent(solved.y.scale)));
+  if (solved.confirmed) {
+    result->setText(QStringLiteral("測った値はページの記載どおりです。校正は正しく、このまま"
+                                   "変わりません。"));
+    return;
+  }
+  result->setText(
+      QStringLiteral("ネットの中心は用紙の左端から %1 mm、上端から %2 mm になります。\n"
+                     "このプリンターは横 %3・縦 %4 の大きさで印刷するため、ページを横 %5・"
+                     "縦 %6 で描いて補正します。")
+          .arg(millimetres(wanted_left->value()), millimetres(wanted_top->value()),
+               percent(1 / solved.x.scale, 1), percent(1 / solved.y.scale, 1),
+               percent(solved.x.scale, 2), percent(solved.y.scale, 2)));
+  // The settings as the printer-settings frame shows them, for those who know it.
+  result->setToolTip(QStringLiteral("印刷設定の中心　X = %1　Y = %2（twips）")
+                         .arg(solved.x.centre_twips)
+                         .arg(solved.y.centre_twips));
 }
 
 void CalibrationDialog::place_beside(const QWidget& window) {

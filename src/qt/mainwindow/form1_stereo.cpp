@@ -66,6 +66,9 @@ Form1Stereo::Form1Stereo(const QString& working_folder, QWidget* parent)
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
+      }),
+      fit_choice_box_([this](const QString& text, double largest_cm) {
+        return ask_fit_choice(text, largest_cm);
       }) {
   install_font_substitutions();
   setWindowTitle(program_title());

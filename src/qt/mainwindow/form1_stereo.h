@@ -28,6 +28,7 @@ namespace wulff {
 
 enum class ExportFormat;
 struct Calibration;
+struct PrintedCalibrationPage;
 struct FileSave;
 struct StereoState;
 class CalibrationDialog;
@@ -66,6 +67,14 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   using NetOnlyDialogStep = std::function<void(NetOnlyDialog&)>;
   // Runs the calibration dialog, placed and filled in, until the user closes it.
   using CalibrationDialogStep = std::function<void(CalibrationDialog&)>;
+  // What to do with a net page a shrinking printer cannot hold.
+  enum class FitChoice { at_largest, as_is, cancel };
+  // Tells why the net does not fit and offers to print it at the largest diameter that does (in
+  // cm), as it is, or not at all.
+  using FitChoiceStep = std::function<FitChoice(const QString& text, double largest_cm)>;
+  // The page a print job sends to the printer chosen in its dialog, made once the dialog is
+  // accepted; none keeps the page back, the user told why.
+  using PageForPrinter = std::function<std::optional<PageDrawer>(QPrinter&)>;
 
   // working_folder holds prset.dat and the start-up picture.
   explicit Form1Stereo(const QString& working_folder = QDir::currentPath(),
@@ -83,6 +92,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void set_resolution_dialog(ResolutionDialogStep step) { resolution_dialog_ = std::move(step); }
   void set_net_only_dialog(NetOnlyDialogStep step) { net_only_dialog_ = std::move(step); }
   void set_calibration_dialog(CalibrationDialogStep step) { calibration_dialog_ = std::move(step); }
+  void set_fit_choice_box(FitChoiceStep step) { fit_choice_box_ = std::move(step); }
 
   // The end of the splash: stops Timer1 and lays out the main window.
   void Timer1_Timer();
@@ -161,12 +171,16 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void ウルフネット印刷_Click();
   void 印刷_Click();
   // The job is named by the title; a PDF file is suggested in Documents under pdf_name; the page
-  // drawer is made on the GUI thread once the dialog is accepted; a page with a net names what it
-  // puts beside the net, to check that the net fits the chosen paper. Returns the printer when
-  // the page was printed, null otherwise.
+  // drawer is made on the GUI thread once the dialog is accepted, for the printer chosen there.
+  // Returns the printer when the page was printed, null otherwise.
   std::shared_ptr<const QPrinter> run_print_job(const QString& title, const QString& pdf_name,
-                                                const std::function<PageDrawer()>& page_now,
-                                                const SurroundingsDrawer& net_surroundings = {});
+                                                const PageForPrinter& page_for);
+  // The net page for the printer, at the diameter the fit check leaves it.
+  std::optional<PageDrawer> net_page_for(QPrinter& printer);
+  // The calibration page for the printer, once its cross is found on the paper or the user
+  // prints it all the same; `record` gets how it is drawn and what it states.
+  std::optional<PageDrawer> calibration_page_for(QPrinter& printer,
+                                                 PrintedCalibrationPage& record);
   std::shared_ptr<QPrinter> wait_for_printer(const QString& pdf_path, const QString& job);
   // A drawer of the page as the state is now, which the window may change meanwhile.
   PageDrawer page_of_current_state(std::function<void(StereoState&, DrawingSurface&)> draw) const;
@@ -177,7 +191,10 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
 
   // The fit check: whether a page goes ahead when its net runs off the paper or into what the
   // page puts beside it. The page is drawn from the state as it is now.
-  bool goes_ahead(const std::vector<FitProblem>& problems, const QString& question);
+  bool goes_ahead(const PageFit& fit, const QString& question);
+  // The diameter a net page is printed at after the fit check; none when it is not printed.
+  std::optional<double> print_diameter(const PageFit& fit);
+  FitChoice ask_fit_choice(const QString& text, double largest_cm);
   bool net_page_goes_ahead(const QPageLayout& layout, int dpi_x, int dpi_y,
                            const QString& question);
 
@@ -212,6 +229,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   ResolutionDialogStep resolution_dialog_;
   NetOnlyDialogStep net_only_dialog_;
   CalibrationDialogStep calibration_dialog_;
+  FitChoiceStep fit_choice_box_;
   // Where exports are drawn. A cancelled export's page is still being drawn there, and the window
   // waits for it as it goes, before Qt does.
   std::unique_ptr<QThreadPool> export_thread_;

@@ -1,5 +1,6 @@
-// The printer's calibration: the calibration page, printed with a record of how it was drawn, and
-// the dialog that reads the measured page into the print centre and the correction.
+// The printer's calibration: the calibration page, printed with a record of how it was drawn and
+// what it stated, and the dialog that reads the measured page into the print centre and the
+// correction.
 
 #include <QPageSize>
 #include <QPrinter>
@@ -16,6 +17,21 @@
 #include "qt/printing/calibration_store.h"
 
 namespace wulff {
+namespace {
+
+// A net of the window's diameter is drawn in true centimetres once calibrated.
+double net_radius_mm(const StereoState& state) { return state.MapD * 10 / 2; }
+
+// The calibration in force with the shift it measured; a calibration saved without a shift
+// cannot be confirmed by a check page, only measured anew.
+std::optional<CurrentCalibration> current_calibration(const StereoState& state) {
+  if (!state.printer_correction || !state.printer_shift) return std::nullopt;
+  return CurrentCalibration{
+      {state.pr_cnt_x, state.printer_correction->x, state.printer_shift->x},
+      {state.pr_cnt_y, state.printer_correction->y, state.printer_shift->y}};
+}
+
+}  // namespace
 
 void Form1Stereo::wire_calibration() {
   calibration_dialog_ = [](CalibrationDialog& dialog) { dialog.exec(); };
@@ -27,24 +43,30 @@ PageDrawer Form1Stereo::calibration_page_for_print() {
   return page_of_current_state(draw_calibration_page);
 }
 
-// The record is of the settings the page was drawn with, which the window may change while the
-// job runs.
+// Rules the sheet cuts are drawn shorter by the page itself; a cross off the printable area leaves
+// nothing to measure, which is told before the page goes.
+std::optional<PageDrawer> Form1Stereo::calibration_page_for(QPrinter& printer,
+                                                            PrintedCalibrationPage& record) {
+  PageDrawer page = calibration_page_for_print();
+  const QString queue =
+      printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+  record = printed_calibration_page(queue, printer.pageLayout(), *state_);
+  if (record.statement.rule_x_mm > 0 && record.statement.rule_y_mm > 0) return page;
+  if (question_box_(QStringLiteral("十字が用紙の印刷できる範囲に入らないため、このページでは"
+                                   "校正できません。「印刷設定」で中心を用紙の内側に移してから"
+                                   "印刷してください。\n\nこのまま印刷しますか？"))) {
+    return page;
+  }
+  return std::nullopt;
+}
+
 void Form1Stereo::校正ページ印刷_Click() {
-  PrinterSettings settings{};
-  std::optional<PageScale> correction;
+  PrintedCalibrationPage record{};
   const QString title = QString::fromStdString(calibration_page_title());
   const std::shared_ptr<const QPrinter> printer =
-      run_print_job(title, title + QStringLiteral(".pdf"), [&] {
-        PageDrawer page = calibration_page_for_print();
-        settings = printer_settings_of(*state_);
-        correction = state_->printer_correction;
-        return page;
-      });
-  if (!printer) return;
-  const QString queue =
-      printer->outputFormat() == QPrinter::NativeFormat ? printer->printerName() : QString();
-  remember_calibration_page(
-      printed_calibration_page(queue, printer->pageLayout(), settings, correction));
+      run_print_job(title, title + QStringLiteral(".pdf"),
+                    [&](QPrinter& chosen) { return calibration_page_for(chosen, record); });
+  if (printer) remember_calibration_page(record);
 }
 
 // The files are read first, as a print does, so that the page read without a record is the one
@@ -54,10 +76,9 @@ void Form1Stereo::印刷の校正_Click() {
   const std::optional<PrintedCalibrationPage> recorded = last_calibration_page();
   const PrintedCalibrationPage page =
       recorded ? *recorded
-               : printed_calibration_page({}, export_page_layout(QPageSize::A4),
-                                          printer_settings_of(*state_), state_->printer_correction);
+               : printed_calibration_page({}, export_page_layout(QPageSize::A4), *state_);
   CalibrationDialog dialog(
-      page, recorded.has_value(),
+      page, recorded.has_value(), current_calibration(*state_), net_radius_mm(*state_),
       [this, printer = QString::fromStdString(page.printer)](const Calibration& calibration) {
         return save_printer_calibration(calibration, printer);
       },
@@ -67,12 +88,15 @@ void Form1Stereo::印刷の校正_Click() {
 }
 
 // The state takes the calibration only once both files hold it, so that a failed save leaves the
-// printing as it was.
+// printing as it was. A calibration the check page confirmed is left as it is, files and all.
 bool Form1Stereo::save_printer_calibration(const Calibration& calibration, const QString& printer) {
+  if (calibration.confirmed) return true;
   PrinterSettings settings = printer_settings_of(*state_);
   settings.pr_cnt_x = calibration.x.centre_twips;
   settings.pr_cnt_y = calibration.y.centre_twips;
-  const StoredCalibration stored{{calibration.x.scale, calibration.y.scale}, printer.toStdString()};
+  const StoredCalibration stored{{calibration.x.scale, calibration.y.scale},
+                                 PrinterShift{calibration.x.shift, calibration.y.shift},
+                                 printer.toStdString()};
   const FileSave save = save_calibration(working_folder_, settings, stored);
   if (!save.saved) {
     message_box_(

@@ -208,11 +208,27 @@ PageDrawer Form1Stereo::net_page_for_print() {
   return net_page_of_current_state();
 }
 
+// A net at a diameter other than the window's is printed under its own name.
+std::optional<PageDrawer> Form1Stereo::net_page_for(QPrinter& printer) {
+  reload_printer_settings();
+  const std::optional<double> diameter =
+      print_diameter(page_fit(*state_, net_page_surroundings(printed_picture_),
+                              printer.pageLayout(), printer.logicalDpiX(), printer.logicalDpiY()));
+  if (!diameter) return std::nullopt;
+  auto state = std::make_shared<StereoState>(*state_);
+  if (*diameter != state->MapD) {
+    state->MapD = *diameter;
+    name_print_job(printer, QString::fromStdString(net_page_title(*diameter)));
+  }
+  return [state, picture = printed_picture_](DrawingSurface& page) {
+    net_page_drawer(*state, picture)(page);
+  };
+}
+
 void Form1Stereo::ウルフネット印刷_Click() {
-  run_print_job(
-      QString::fromStdString(net_page_title(state_->MapD)),
-      net_page_file_name(state_->MapD, export_extension(ExportFormat::pdf)),
-      [this] { return net_page_for_print(); }, net_page_surroundings(printed_picture_));
+  run_print_job(QString::fromStdString(net_page_title(state_->MapD)),
+                net_page_file_name(state_->MapD, export_extension(ExportFormat::pdf)),
+                [this](QPrinter& printer) { return net_page_for(printer); });
 }
 
 // The printer of the print dialog, on the queue last printed on or else the default, once the
@@ -235,27 +251,21 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
 // One print job, named by the title at the queue and in a PDF file: the dialog, then the page on
 // the chosen printer. The dialog offers the PDF file in Documents, where the exports go, and
 // without any printer it is the dialog's only choice; a page printed on a queue makes it the one
-// the next dialog opens on. The page is taken from the state once the dialog is accepted; a net
-// that does not fit the chosen paper is told and printed only when the user says so, asked here on
-// the GUI thread from the state the page was just taken from. The page is then handed to the print
+// the next dialog opens on. The page is taken from the state once the dialog is accepted, and its
+// fit to the chosen paper checked there, on the GUI thread. The page is then handed to the print
 // system's thread, which may wait long on a print server; the user can stop waiting. A failure is
 // reported naming the printer or the file.
-std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(
-    const QString& title, const QString& pdf_name, const std::function<PageDrawer()>& page_now,
-    const SurroundingsDrawer& net_surroundings) {
+std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(const QString& title,
+                                                           const QString& pdf_name,
+                                                           const PageForPrinter& page_for) {
   const std::shared_ptr<QPrinter> printer =
       wait_for_printer(in_documents(pdf_name), QStringLiteral("印刷"));
   if (!printer) return nullptr;
   name_print_job(*printer, title);
   if (!print_dialog_(*printer)) return nullptr;
-  PageDrawer page = page_now();
-  if (net_surroundings &&
-      !goes_ahead(page_fit_problems(*state_, net_surroundings, printer->pageLayout(),
-                                    printer->logicalDpiX(), printer->logicalDpiY()),
-                  QStringLiteral("このまま印刷しますか？"))) {
-    return nullptr;
-  }
-  const QFuture<PrintResult> job = print_page_in_turn(printer, std::move(page));
+  std::optional<PageDrawer> page = page_for(*printer);
+  if (!page) return nullptr;
+  const QFuture<PrintResult> job = print_page_in_turn(printer, std::move(*page));
   if (!wait_for_answer(this, kPrintTitle, QStringLiteral("ページを印刷システムに送っています…"),
                        QFuture<void>(job))) {
     message_box_(

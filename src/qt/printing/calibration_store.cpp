@@ -52,8 +52,10 @@ CalibrationRead read_calibration(const QDir& folder) {
 void set_printer_correction(StereoState& state, const std::optional<StoredCalibration>& read) {
   if (read) {
     state.printer_correction = read->correction;
+    state.printer_shift = read->shift;
   } else {
     state.printer_correction.reset();
+    state.printer_shift.reset();
   }
 }
 

@@ -24,7 +24,7 @@ struct CalibrationRead {
 // cannot be read is one too, and is told of, but never rewritten: it may be a newer program's.
 CalibrationRead read_calibration(const QDir& folder);
 
-// Puts the calibration's correction into the state, or takes it out.
+// Puts the calibration's correction and shift into the state, or takes them out.
 void set_printer_correction(StereoState& state, const std::optional<StoredCalibration>& read);
 
 // Saves a calibration: its settings into prset.dat and the rest into prcal.dat, each through the

@@ -11,15 +11,19 @@ namespace {
 
 TEST(CalibrationFile, ReadsBackWhatItWritesExactly) {
   const std::vector<StoredCalibration> calibrations = {
-      {{1, 1}, ""},
-      {{1.0 / 0.96, 100.0 / 99.37}, "Office_Laser"},
-      {{kLeastCorrection, kMostCorrection}, "プリンター 2 階"},
+      {{1, 1}, std::nullopt, ""},
+      {{1.0 / 0.96, 100.0 / 99.37}, PrinterShift{2.0 - 0.96 * 3.3, -0.1}, "Office_Laser"},
+      {{kLeastCorrection, kMostCorrection}, std::nullopt, "プリンター 2 階"},
+      {{1, 1}, PrinterShift{-kMostShiftMillimetres, kMostShiftMillimetres}, ""},
   };
   for (const StoredCalibration& calibration : calibrations) {
     const std::string text = format_calibration(calibration);
     EXPECT_EQ(parse_calibration(text), calibration) << text;
   }
-  EXPECT_EQ(format_calibration({{1.25, 0.9}, "Lab"}), "scale-x 1.25\nscale-y 0.9\nprinter Lab\n");
+  EXPECT_EQ(format_calibration({{1.25, 0.9}, std::nullopt, "Lab"}),
+            "scale-x 1.25\nscale-y 0.9\nprinter Lab\n");
+  EXPECT_EQ(format_calibration({{1.25, 0.9}, PrinterShift{2, -3.5}, "Lab"}),
+            "scale-x 1.25\nscale-y 0.9\nshift-x 2\nshift-y -3.5\nprinter Lab\n");
 }
 
 struct ParseCase {
@@ -31,10 +35,15 @@ struct ParseCase {
 TEST(CalibrationFile, TakesOnlyWhatACalibrationGives) {
   const std::vector<ParseCase> cases = {
       {"CR LF and another order", "printer Lab\r\nscale-y 0.9\r\nscale-x 1.1\r\n",
-       StoredCalibration{{1.1, 0.9}, "Lab"}},
+       StoredCalibration{{1.1, 0.9}, std::nullopt, "Lab"}},
       {"no printer line and no last line end", "scale-x 1\nscale-y 1",
-       StoredCalibration{{1, 1}, ""}},
-      {"blank lines", "\nscale-x 1\n\nscale-y 1\n\n", StoredCalibration{{1, 1}, ""}},
+       StoredCalibration{{1, 1}, std::nullopt, ""}},
+      {"blank lines", "\nscale-x 1\n\nscale-y 1\n\n", StoredCalibration{{1, 1}, std::nullopt, ""}},
+      {"shifts in any order", "shift-y -3\nscale-x 1\nshift-x 2.5\nscale-y 1\n",
+       StoredCalibration{{1, 1}, PrinterShift{2.5, -3}, ""}},
+      {"one shift without the other", "scale-x 1\nscale-y 1\nshift-x 2\n", std::nullopt},
+      {"a shift beyond any sheet", "scale-x 1\nscale-y 1\nshift-x 600\nshift-y 0\n", std::nullopt},
+      {"a shift that is no number", "scale-x 1\nscale-y 1\nshift-x nan\nshift-y 0\n", std::nullopt},
       {"empty", "", std::nullopt},
       {"one scale", "scale-x 1\nprinter Lab\n", std::nullopt},
       {"a scale beyond a fifth", "scale-x 1.3\nscale-y 1\n", std::nullopt},

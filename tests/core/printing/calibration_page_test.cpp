@@ -69,6 +69,53 @@ TEST(CalibratedCalibrationPage, NamesItsCorrectionAndWhereItsCrossIsDrawn) {
             "十字の中心は用紙の左端から 94.5 mm、上端から 115.9 mm の位置に印刷されるはずです。");
 }
 
+// With the shift it measured, a calibrated printer's page says where this printer puts its cross:
+// the margins as the printer shrinks them, the centre as it is, and the shift; and that its rules
+// measure what they are drawn as.
+TEST(CalibratedCalibrationPage, SaysWhereThisPrinterPutsItsCross) {
+  auto state = std::make_unique<StereoState>();
+  state->pr_cnt_x = 4000;
+  state->pr_cnt_y = 6500;
+  state->printer_correction = PageScale{1 / 0.96, 1 / 0.96};
+  state->printer_shift = PrinterShift{2.0, -3.0};
+  RecordingSurface printer;
+  printer.SetPrintableOffset(360, 720);
+  draw_calibration_page(*state, printer);
+  const std::vector<Call> texts = printer.calls_of(Kind::kText);
+  ASSERT_EQ(texts.size(), 9u);
+  // 0.96 × 6.35 + 70.56 + 2.0 and 0.96 × 12.7 + 114.65 − 3.0 mm.
+  EXPECT_EQ(texts[6].text, "このプリンターの校正どおりなら、十字の中心は用紙の左端から 78.7 mm、");
+  EXPECT_EQ(texts[7].text,
+            "上端から 123.8 mm に印刷され、目盛の長さは横 100.0 mm、縦 100.0 mm に測れます。");
+}
+
+// A rule that would run off the printable area is drawn to the last whole centimetre that fits,
+// and says its length at its end; the legend says it too.
+TEST(CalibrationPageOnASmallSheet, ShortensTheRuleTheSheetWouldCut) {
+  auto state = std::make_unique<StereoState>();
+  state->pr_cnt_x = 5700;  // 100.5 mm from the printable area's left edge
+  state->pr_cnt_y = 6500;
+  state->printer_correction = PageScale{1 / 0.96, 1};
+  RecordingSurface printer;
+  printer.SetPrintableOffset(200, 200);
+  // 202.9 mm across: the rule's end at 100.5 + 100 mm lies at 209.0 mm once drawn at 104.17 %.
+  printer.SetPrintableSize(202.9 * kTwipsPerMillimetre, 16000);
+  draw_calibration_page(*state, printer);
+  const std::vector<Call> texts = printer.calls_of(Kind::kText);
+  EXPECT_EQ(texts[4].text, "目盛：中心から右へ 9 cm、下へ 10 cm（1 mm 刻み）　正方形：1 cm");
+  EXPECT_EQ(texts.back().text, "90 mm");
+  const std::vector<Call> lines = printer.calls_of(Kind::kLine);
+  double right_end = 0;
+  for (const Call& line : lines) {
+    if (line.y1 == 6500 && line.y2 == 6500 && line.x1 == 5700)
+      right_end = std::max(right_end, line.x2);
+  }
+  EXPECT_NEAR(right_end, 5700 + 90 * kTwipsPerMillimetre, 1e-6);
+  // The label lies under the rule's end, left of it.
+  EXPECT_GT(texts.back().y1, 6500);
+  EXPECT_LT(texts.back().x1, right_end);
+}
+
 TEST_F(CalibrationPage, CrossAndScalesStartAtThePrintCentre) {
   const double cx = 4000, cy = 6500;
   const auto lines = printer.calls_of(Kind::kLine);

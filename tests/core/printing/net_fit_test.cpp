@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ constexpr SheetRect kPrintable{.left = 0, .top = 0, .right = 11500, .bottom = 16
 constexpr SheetRect kPicture{.left = 250, .top = 400, .right = 730, .bottom = 880};
 constexpr SheetRect kHeading{.left = 1200, .top = 840, .right = 5100, .bottom = 1120};
 
-NetOnSheet circle(double x, double y, double r) { return {x, y, r, r}; }
+NetOnSheet circle(double x, double y, double r) { return {x, y, r, r, {}}; }
 
 struct FitCase {
   const char* name;
@@ -46,7 +47,7 @@ TEST(NetFit, FindsEachSideRunOffAndEachPartReachedInto) {
        {},
        {{top, 17.6}, {bottom, 17.6}, {left, 57.3}, {right, 57.3}}},
       {"calibrated: each axis its own radius",
-       {5750, 8000, 5800, 7000},
+       {5750, 8000, 5800, 7000, {}},
        {},
        {{left, 0.9}, {right, 0.9}}},
       {"under a twentieth of a millimetre shows as nothing",
@@ -94,6 +95,74 @@ TEST(NetFit, TellsEachProblemInOneSentence) {
       {{PagePart::picture, 1.5}, "ネットがページ左上の絵と 1.5 mm 重なります。"},
   };
   for (const auto& [problem, message] : cases) EXPECT_EQ(fit_problem_message(problem), message);
+}
+
+// A4's printable area on a driver with 3.55 mm margins, and a net drawn at 104.17 % for a printer
+// that prints at 96 %: 208.3 mm of page for 200 mm of paper.
+constexpr SheetRect kA4Printable{.left = 0, .top = 0, .right = mm(202.9), .bottom = mm(289.9)};
+constexpr PageScale k96Percent{1 / 0.96, 1 / 0.96};
+
+NetOnSheet corrected(double x_mm, double y_mm, double diameter_cm, PageScale correction) {
+  const double radius = mm(diameter_cm * 5);
+  return {mm(x_mm), mm(y_mm), radius * correction.x, radius * correction.y, correction};
+}
+
+TEST(NetFit, TellsAShrinkingPrinterAndTheLargestNetThatFitsWhereItIs) {
+  struct Case {
+    const char* name;
+    NetOnSheet net;
+    double diameter_cm;
+    std::vector<TakenArea> taken;
+    std::optional<double> largest_cm;  // none: no shrinking printer to blame
+  };
+  const double middle = 202.9 / 2;
+  const Case cases[] = {
+      // 101.45 / 104.17 of 20 cm.
+      {"centred", corrected(middle, 150, 20, k96Percent), 20, {}, 19.4},
+      // 96.45 / 104.17 of 20 cm, on the side with less room.
+      {"5 mm right of the middle", corrected(middle + 5, 150, 20, k96Percent), 20, {}, 18.5},
+      // 90 / 104.17 of 20 cm.
+      {"the heading 90 mm above the centre",
+       corrected(middle, 150, 20, k96Percent),
+       20,
+       {{PagePart::heading, {mm(60), mm(50), mm(140), mm(60)}}},
+       17.2},
+      {"a centre on the heading leaves no size",
+       corrected(middle, 150, 20, k96Percent),
+       20,
+       {{PagePart::heading, {mm(60), mm(140), mm(140), mm(160)}}},
+       0},
+      {"fits", corrected(middle, 150, 19, k96Percent), 19, {}, std::nullopt},
+      {"too big for A4 uncorrected as well",
+       corrected(middle, 150, 21, k96Percent),
+       21,
+       {},
+       std::nullopt},
+      {"uncorrected", corrected(middle, 150, 21, {}), 21, {}, std::nullopt},
+      {"a stretching printer", corrected(middle, 150, 20.5, {0.98, 0.98}), 20.5, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<ShrinkingPrinter> misfit =
+        shrinking_printer(c.net, c.diameter_cm, kA4Printable, c.taken);
+    ASSERT_EQ(misfit.has_value(), c.largest_cm.has_value());
+    if (!misfit) continue;
+    EXPECT_NEAR(misfit->printer_scale, 0.96, 1e-12);
+    EXPECT_NEAR(misfit->largest_cm, *c.largest_cm, 1e-9);
+  }
+  EXPECT_EQ(shrinking_printer_message({0.96, 20, 19.4}),
+            "このプリンターはページを 96.0 % に縮めるため、直径 20 cm のネットは用紙に入りません。"
+            "19.4 cm までなら入ります。");
+  EXPECT_EQ(
+      shrinking_printer_message({0.96, 20, 0}),
+      "このプリンターはページを 96.0 % に縮めるため、直径 20 cm のネットは用紙に入りません。");
+}
+
+// What runs off a corrected page is told as much as it would be on paper.
+TEST(NetFit, TellsOverrunsInMillimetresOfPaper) {
+  const NetOnSheet net = corrected(202.9 - 95 / 0.96 + 5, 150, 19, k96Percent);
+  EXPECT_EQ(net_fit_problems(net, kA4Printable, {}),
+            (std::vector<FitProblem>{{SheetSide::right, 4.8}}));
 }
 
 TEST(NetFit, PutsTheNetWhereTheCalibrationPrintsIt) {

@@ -48,7 +48,8 @@ TEST(PageFit, FindsTheHeadingWhereThePrinterPrintsIt) {
       {"2 mm into it", 1200, std::nullopt, 3000, -2, {{PagePart::heading, 2.0}}},
       {"just clear of it", 1200, std::nullopt, 3000, 0.1, {}},
       {"at 300 dpi", 300, std::nullopt, 3000, -2, {{PagePart::heading, 2.0}}},
-      {"calibrated", 1200, PageScale{1.03, 0.96}, 3000, -2, {{PagePart::heading, 2.0}}},
+      // 2 mm on the page the printer stretches by 1 / 0.96: 2.08 mm on paper.
+      {"calibrated", 1200, PageScale{1.03, 0.96}, 3000, -2, {{PagePart::heading, 2.1}}},
       {"under the blanks it starts with", 1200, std::nullopt, 700, -2, {}},
   };
   const QPageLayout a4 = export_page_layout(QPageSize::A4);
@@ -62,9 +63,10 @@ TEST(PageFit, FindsTheHeadingWhereThePrinterPrintsIt) {
     const double top = printed_heading_bottom(c.dpi, scale) + c.top_below_mm * kTwipsPerMillimetre;
     state.pr_cnt_x = c.centre_x;
     state.pr_cnt_y = (top + radius) / scale.y;
-    EXPECT_EQ(page_fit_problems(
+    EXPECT_EQ(page_fit(
                   state, [](DrawingSurface& page) { draw_net_page_surroundings(page, nullptr); },
-                  a4, c.dpi, c.dpi),
+                  a4, c.dpi, c.dpi)
+                  .problems,
               c.expected);
   }
 }

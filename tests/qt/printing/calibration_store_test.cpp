@@ -13,7 +13,7 @@ namespace wulff {
 namespace {
 
 const QByteArray kOldCalibration = "scale-x 1.01\nscale-y 0.99\nprinter Old\n";
-const StoredCalibration kNew{{1 / 0.96, 100 / 100.4}, "Office_Laser"};
+const StoredCalibration kNew{{1 / 0.96, 100 / 100.4}, PrinterShift{1.5, -2.25}, "Office_Laser"};
 constexpr PrinterSettings kNewSettings{15000, 5714, 7014};
 
 class CalibrationStore : public testing::Test {
