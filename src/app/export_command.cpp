@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/japanese_translations.h"
+#include "core/base/number_text.h"
 #include "core/printing/calibration_page.h"
 #include "core/printing/net_fit.h"
 #include "core/printing/page_titles.h"
@@ -71,6 +72,23 @@ void print_fit_problem(const FitProblem& problem) {
   }
 }
 
+// A net no centre fits because the printer shrinks the page, with the largest that does.
+void print_shrinking_printer(const ShrinkingPrinter& misfit) {
+  const QString percent = QString::number(misfit.printer_scale * 100, 'f', 1);
+  const QString diameter = QString::fromStdString(plain_decimal_text(misfit.diameter_cm));
+  if (misfit.largest_cm <= 0) {
+    print_line(QCoreApplication::translate(
+                   "ExportCommand",
+                   "this printer shrinks pages to %1 %, so a %2 cm net does not fit the paper")
+                   .arg(percent, diameter));
+    return;
+  }
+  print_line(QCoreApplication::translate("ExportCommand",
+                                         "this printer shrinks pages to %1 %, so a %2 cm net "
+                                         "does not fit the paper; up to %3 cm fits")
+                 .arg(percent, diameter, QString::number(misfit.largest_cm, 'f', 1)));
+}
+
 // The exit status of an export: a file not written is told.
 int report_export(const FileSave& save) {
   if (save.saved) return 0;
@@ -126,9 +144,13 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
     const QImage picture = start_up_picture(folder).printed;
     // A net that does not fit is told, and its page written all the same.
     const int dpi = page_resolution(job.format, job.dpi);
-    for (const FitProblem& problem :
-         page_fit(state, net_page_surroundings(picture), layout, dpi, dpi).problems) {
-      print_fit_problem(problem);
+    const PageFit fit = page_fit(state, net_page_surroundings(picture), layout, dpi, dpi);
+    if (fit.shrinking) print_shrinking_printer(*fit.shrinking);
+    for (const FitProblem& problem : fit.problems) {
+      // The sides follow from the shrinking printer's misfit, told already.
+      if (!fit.shrinking || !std::holds_alternative<SheetSide>(problem.where)) {
+        print_fit_problem(problem);
+      }
     }
     page = net_page_drawer(state, picture);
     title = net_page_title(state.MapD);

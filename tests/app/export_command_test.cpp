@@ -443,6 +443,38 @@ TEST_F(ExportCommand, ANetOffThePaperIsToldAndWrittenAllTheSame) {
   }
 }
 
+// A printer that prints at 96 % has its pages drawn at 104.17 %: a 20 cm net, 208.3 mm of page,
+// fits no centre of A4's 202.9 mm printable width. Told once, in words of the paper, with the
+// largest net that fits where this one is: 101.06 mm of room on its left, 19.4 cm.
+TEST_F(ExportCommand, AShrinkingPrinterIsToldInOneLineInTheLocalesLanguage) {
+  for (const auto& [name, contents] :
+       {std::pair{"prcal.dat", "scale-x 1.0416666666666667\nscale-y 1.0416666666666667\n"},
+        std::pair{"prset.dat", "15000 5500 9000\r\n"}}) {
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+  }
+  const std::pair<const char*, const char*> cases[] = {
+      {"LANG=C.UTF-8",
+       "wulffnet: this printer shrinks pages to 96.0 %, so a 20 cm net does not fit the paper; "
+       "up to 19.4 cm fits\n"},
+      {"LANG=ja_JP.UTF-8",
+       "wulffnet: このプリンターはページを 96.0 % に縮めるため、直径 20 cm のネットは用紙に入り"
+       "ません。19.4 cm までなら入ります\n"},
+  };
+  for (const auto& [locale, told] : cases) {
+    SCOPED_TRACE(locale);
+    QProcessEnvironment in_locale = environment;
+    set_program_locale(in_locale, {QString::fromLatin1(locale)});
+    std::swap(environment, in_locale);
+    const Outcome result = run({"--export", "net.pdf", "--diameter", "20"});
+    std::swap(environment, in_locale);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, QString::fromUtf8(told));
+    EXPECT_TRUE(QFile::remove(path("net.pdf"))) << "written all the same";
+  }
+}
+
 // Where the file system has no unnamed files, QSaveFile writes to a named temporary file from the
 // start: a kill before the rename leaves it behind, and the next export to the name removes it.
 TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {

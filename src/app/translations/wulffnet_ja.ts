@@ -59,6 +59,14 @@
         <translation>ネットが用紙の印刷できる範囲から%2に %1 mm はみ出します</translation>
     </message>
     <message>
+        <source>this printer shrinks pages to %1 %, so a %2 cm net does not fit the paper</source>
+        <translation>このプリンターはページを %1 % に縮めるため、直径 %2 cm のネットは用紙に入りません</translation>
+    </message>
+    <message>
+        <source>this printer shrinks pages to %1 %, so a %2 cm net does not fit the paper; up to %3 cm fits</source>
+        <translation>このプリンターはページを %1 % に縮めるため、直径 %2 cm のネットは用紙に入りません。%3 cm までなら入ります</translation>
+    </message>
+    <message>
         <source>cannot read %1; using the default printer settings</source>
         <translation>%1 を読めません。プリンター設定は既定値を使います</translation>
     </message>

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "core/base/stereo_state.h"
 #include "core/printing/net_fit.h"
 #include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"

@@ -21,6 +21,7 @@
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
 #include "qt/printing/user_settings.h"
+#include "support/pdf_info.h"
 #include "support/recording_surface.h"
 #include "support/write_protected_folder.h"
 
@@ -72,6 +73,12 @@ class CalibrationTest : public Form1StereoTest {
 
 using Kind = RecordingSurface::Kind;
 
+// An uncalibrated A4 page printed on the queue with margins of 4.2 mm: its cross stated at 4.2 +
+// 100.54 and 4.2 + 123.47 mm, its rules whole.
+PrintedCalibrationPage page_on(const char* queue) {
+  return {queue, 4.2, 4.2, 210, 297, 5700, 7000, {}, {104.74, 127.67, 100, 100, false}};
+}
+
 // Without a record the page is read as the export draws it: A4 with margins of 10 pt
 // (3.53 mm), so the cross should be at 3.53 + 5700 twips (100.54 mm) = 104.1 mm from the left and
 // 3.53 + 123.47 = 127.0 mm from the top. A printer at 96 % across and 100.4 % down that put the
@@ -81,7 +88,7 @@ using Kind = RecordingSurface::Kind;
 TEST_F(CalibrationTest, MeasurementsTypedIntoTheDialogAreSavedAndPrintedWith) {
   show_main_window();
   calibrate([](CalibrationDialog& dialog) {
-    EXPECT_TRUE(dialog.page_line->text().contains(QStringLiteral("--export"))) << "no record";
+    EXPECT_TRUE(dialog.page_line->text().contains(QStringLiteral("記録がない"))) << "no record";
     EXPECT_EQ(dialog.cross_left->text(), "104.1 mm");
     EXPECT_EQ(dialog.cross_top->text(), "127.0 mm");
     type("101.0");
@@ -107,6 +114,8 @@ TEST_F(CalibrationTest, MeasurementsTypedIntoTheDialogAreSavedAndPrintedWith) {
   EXPECT_NEAR(read.calibration->correction.x, 1 / 0.96, 1e-12);
   EXPECT_NEAR(read.calibration->correction.y, 1 / 1.004, 1e-12);
   EXPECT_EQ(read.calibration->printer, "") << "a page printed by hand names no queue";
+  ASSERT_TRUE(read.calibration->shift.has_value());
+  EXPECT_NEAR(read.calibration->shift->x, 101.0 - 0.96 * (3.53 + 100.54), 0.01);
 
   EXPECT_EQ(form.pr_cnt_xHScroll1->value(), 5699);
   EXPECT_EQ(form.pr_cnt_yVScroll12->value(), 7680);
@@ -125,7 +134,8 @@ TEST_F(CalibrationTest, MeasurementsTypedIntoTheDialogAreSavedAndPrintedWith) {
 // A page printed from the window is read as it was printed: here on an A5 sheet turned
 // landscape (210 × 148 mm) with margins of 7 and 9 mm, with the centre 4000, 5000 twips and the
 // correction 102 %, 98 % of the files then, so its cross should be at 7 + 1.02 · 70.56 = 79.0 mm
-// and 9 + 0.98 · 88.19 = 95.4 mm. A print that failed leaves no record.
+// and 9 + 0.98 · 88.19 = 95.4 mm; the rule down the 134 mm printable height has room for 134 /
+// 0.98 − 88.19 = 48.5 mm and is drawn 40 mm long. A print that failed leaves no record.
 TEST_F(CalibrationTest, ThePrintedCalibrationPageIsRecordedAndReadAsPrinted) {
   show_main_window();
   write_file("prset.dat", "15000 4000 5000\r\n");
@@ -155,12 +165,15 @@ TEST_F(CalibrationTest, ThePrintedCalibrationPageIsRecordedAndReadAsPrinted) {
   EXPECT_EQ(record->pr_cnt_x, 4000);
   EXPECT_EQ(record->pr_cnt_y, 5000);
   EXPECT_EQ(record->correction, (PageScale{1.02, 0.98}));
+  EXPECT_EQ(record->statement.rule_x_mm, 100);
+  EXPECT_EQ(record->statement.rule_y_mm, 40);
 
   write_file("prset.dat", kSettings);  // the page on paper is still the one printed
   form.印刷設定->click();
   keys = [](CalibrationDialog& dialog) {
-    EXPECT_FALSE(dialog.page_line->text().contains(QStringLiteral("--export")));
+    EXPECT_TRUE(dialog.page_line->text().contains(QStringLiteral("PDF ファイルに印刷したページ")));
     EXPECT_TRUE(dialog.page_line->text().contains(QStringLiteral("210.0 × 148.0 mm")));
+    EXPECT_EQ(dialog.rule_vertical->text(), "40.0 mm");
     EXPECT_EQ(dialog.cross_left->text(), "79.0 mm");
     EXPECT_EQ(dialog.cross_top->text(), "95.4 mm");
     EXPECT_EQ(dialog.wanted_left->text(), "79.0 mm");
@@ -176,7 +189,7 @@ TEST_F(CalibrationTest, ThePrintedCalibrationPageIsRecordedAndReadAsPrinted) {
 // The queue the page was printed on is saved with its calibration, so that the file says which
 // printer it is for.
 TEST_F(CalibrationTest, TheCalibrationNamesTheQueueThePageWasPrintedOn) {
-  remember_calibration_page({"Lab_Laser", 4.2, 4.2, 210, 297, 5700, 7000, {}});
+  remember_calibration_page(page_on("Lab_Laser"));
   calibrate([](CalibrationDialog& dialog) {
     EXPECT_TRUE(dialog.page_line->text().contains(QStringLiteral("プリンター「Lab_Laser」")));
     press(Qt::Key_Return);
@@ -191,10 +204,22 @@ TEST_F(CalibrationTest, TheCalibrationNamesTheQueueThePageWasPrintedOn) {
 // A record that is not whole, or that no page could have, is no record: the page is then read
 // as exported.
 TEST_F(CalibrationTest, ARecordThatIsNotWholeIsNone) {
-  const PrintedCalibrationPage page{"Lab", 4.2, 4.2, 210, 297, 5700, 7000, {}};
+  const PrintedCalibrationPage page = page_on("Lab");
   remember_calibration_page(page);
   ASSERT_EQ(last_calibration_page(), page);
   QSettings settings = user_settings();
+  // Kept before pages stated themselves: full rules, the cross where a perfect printer puts it.
+  for (const char* key : {"stated-x", "stated-y", "rule-x", "rule-y", "on-this-printer"}) {
+    settings.remove(QStringLiteral("calibration-page/") + QString::fromLatin1(key));
+  }
+  const std::optional<PrintedCalibrationPage> older = last_calibration_page();
+  ASSERT_TRUE(older.has_value());
+  EXPECT_NEAR(older->statement.cross_x_mm, 4.2 + 5700 / (1440 / 25.4), 1e-9);
+  EXPECT_EQ(older->statement.rule_y_mm, 100);
+  remember_calibration_page(page);
+  settings.setValue(QStringLiteral("calibration-page/rule-x"), 250);
+  EXPECT_EQ(last_calibration_page(), std::nullopt);
+  remember_calibration_page(page);
   settings.remove(QStringLiteral("calibration-page/pr-cnt-y"));
   EXPECT_EQ(last_calibration_page(), std::nullopt);
   remember_calibration_page(page);
@@ -210,21 +235,28 @@ TEST_F(CalibrationTest, ARecordThatIsNotWholeIsNone) {
 // of the wanted 104.1: 96.52 mm = 5472 twips.
 TEST_F(CalibrationTest, TheResultFollowsTheFieldsAsTheyAreTyped) {
   calibrate([](CalibrationDialog& dialog) {
-    EXPECT_EQ(dialog.result->text(),
-              QStringLiteral("新しい中心　pr_cnt_x = 5700　pr_cnt_y = 7000（twips）\n"
-                             "校正による倍率　横 100.00 %　縦 100.00 %"));
+    EXPECT_EQ(
+        dialog.result->text(),
+        QStringLiteral("ネットの中心は用紙の左端から 104.1 mm、上端から 127.0 mm になります。\n"
+                       "このプリンターは横 100.0 %・縦 100.0 % の大きさで印刷するため、"
+                       "ページを横 100.00 %・縦 100.00 % で描いて補正します。"));
     tab();
     tab();
-    type("96");
-    EXPECT_EQ(dialog.result->text(),
-              QStringLiteral("新しい中心　pr_cnt_x = 5472　pr_cnt_y = 7000（twips）\n"
-                             "校正による倍率　横 104.17 %　縦 100.00 %"));
+    // Full-width, as a Japanese input method types it.
+    type(QStringLiteral("９６"));
+    EXPECT_EQ(
+        dialog.result->text(),
+        QStringLiteral("ネットの中心は用紙の左端から 104.1 mm、上端から 127.0 mm になります。\n"
+                       "このプリンターは横 96.0 %・縦 100.0 % の大きさで印刷するため、"
+                       "ページを横 104.17 %・縦 100.00 % で描いて補正します。"));
+    // The print settings' values only in the tooltip.
+    EXPECT_EQ(dialog.result->toolTip(),
+              QStringLiteral("印刷設定の中心　X = 5472　Y = 7000（twips）"));
     press(Qt::Key_X, Qt::AltModifier);
     type("0");
-    EXPECT_EQ(dialog.result->text(),
-              QStringLiteral("十字（左端から）には 0 より大きい長さを入れてください。"));
+    EXPECT_TRUE(dialog.result->text().startsWith(QStringLiteral("十字（左端から）が用紙の外です")));
     type("104.1");
-    EXPECT_TRUE(dialog.result->text().startsWith(QStringLiteral("新しい中心")));
+    EXPECT_TRUE(dialog.result->text().startsWith(QStringLiteral("ネットの中心は")));
     press(Qt::Key_Escape);
   });
 }
@@ -238,8 +270,15 @@ TEST_F(CalibrationTest, EachBadInputIsNamedAndNothingIsSaved) {
     const char* refusal;
   };
   const Case cases[] = {
-      {Qt::Key_X, "0", "十字（左端から）には 0 より大きい長さを入れてください。"},
-      {Qt::Key_Y, "0", "十字（上端から）には 0 より大きい長さを入れてください。"},
+      {Qt::Key_X, "0",
+       "十字（左端から）が用紙の外です（用紙の幅 210.0 mm、入力：0.0 mm）。"
+       "用紙の端から十字の中心までを測ってください。"},
+      {Qt::Key_X, "250",
+       "十字（左端から）が用紙の外です（用紙の幅 210.0 mm、入力：250.0 mm）。"
+       "用紙の端から十字の中心までを測ってください。"},
+      {Qt::Key_Y, "0",
+       "十字（上端から）が用紙の外です（用紙の高さ 297.0 mm、入力：0.0 mm）。"
+       "用紙の端から十字の中心までを測ってください。"},
       {Qt::Key_H, "30",
        "横の目盛は 80.0 mm から 120.0 mm の間に測れるはずです（入力：30.0 mm）。"
        "目盛の端から端までを測ってください。"},
@@ -248,14 +287,13 @@ TEST_F(CalibrationTest, EachBadInputIsNamedAndNothingIsSaved) {
        "目盛の端から端までを測ってください。"},
       {Qt::Key_L, "250", "ネットの中心（左端から）が用紙の外です（用紙の幅 210.0 mm）。"},
       {Qt::Key_T, "0", "ネットの中心（上端から）が用紙の外です（用紙の高さ 297.0 mm）。"},
-      // The cross at 104.1 mm, 0.03 mm right of 104.07: 190 − 0.03 − 3.53 mm and 2 − 0.03 − 3.53
-      // mm from the printable area's edge.
+      // The window's 20 cm net needs 100 mm on each side of its centre.
       {Qt::Key_L, "190",
-       "ネットの中心（左端から）に届きません：中心 X は 0 から 10000 twips "
-       "の間でなければならず、計算では 10570 twips です。"},
-      {Qt::Key_L, "2",
-       "ネットの中心（左端から）に届きません：中心 X は 0 から 10000 twips "
-       "の間でなければならず、計算では -88 twips です。"},
+       "直径 20 cm のネットが用紙に収まるよう、ネットの中心（左端から）は 100.0 mm から 110.0 mm "
+       "の間にしてください。"},
+      {Qt::Key_T, "290",
+       "直径 20 cm のネットが用紙に収まるよう、ネットの中心（上端から）は 100.0 mm から 197.0 mm "
+       "の間にしてください。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -338,6 +376,89 @@ TEST_F(CalibrationTest, ASaveThatFailsChangesNothingAndSaysWhy) {
     EXPECT_EQ(state().pr_cnt_x, 5700);
     EXPECT_EQ(form.pr_cnt_xHScroll1->value(), 5700);
   }
+}
+
+// A printer calibrated to put the net at 105.0 and 140.0 mm: the check page printed on it says so,
+// the dialog starts from what it says and from that centre, and readings as stated change nothing,
+// not a byte of either file.
+TEST_F(CalibrationTest, ACheckPageReadAsItStatesChangesNothing) {
+  show_main_window();
+  const QByteArray calibration =
+      "scale-x 1.0416666666666667\nscale-y 1.0416666666666667\nshift-x 2\nshift-y 3\nprinter \n";
+  write_file("prcal.dat", calibration);
+  form.set_print_dialog([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("check.pdf"));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(4.2, 4.2, 4.2, 4.2), QPageLayout::Millimeter));
+    return true;
+  });
+  form.校正ページ印刷->trigger();
+  ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  const std::optional<PrintedCalibrationPage> record = last_calibration_page();
+  ASSERT_TRUE(record.has_value());
+  // 0.96 · 4.2 + 100.54 + 2 and 0.96 · 4.2 + 123.47 + 3 mm.
+  EXPECT_TRUE(record->statement.on_this_printer);
+  EXPECT_NEAR(record->statement.cross_x_mm, 106.57, 0.01);
+  EXPECT_NEAR(record->statement.cross_y_mm, 130.50, 0.01);
+  calibrate([](CalibrationDialog& dialog) {
+    EXPECT_EQ(dialog.cross_left->text(), "106.6 mm");
+    EXPECT_EQ(dialog.wanted_left->text(), "106.6 mm") << "where the calibration puts the net";
+    EXPECT_EQ(dialog.wanted_top->text(), "130.5 mm");
+    EXPECT_EQ(
+        dialog.result->text(),
+        QStringLiteral("測った値はページの記載どおりです。校正は正しく、このまま変わりません。"));
+    press(Qt::Key_Return);
+  });
+  EXPECT_FALSE(still_open);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_EQ(read_file("prset.dat"), kSettings);
+  EXPECT_EQ(read_file("prcal.dat"), calibration);
+}
+
+// On a 96 % printer a 20 cm net is drawn 208.3 mm across, wider than A4 prints: the print says so
+// in words of the paper and offers the largest net that fits where it is, printed under its own
+// name; or the net as it is; or nothing.
+TEST_F(CalibrationTest, AShrinkingPrinterOffersTheLargestNetThatFits) {
+  show_main_window();
+  write_file("prcal.dat", "scale-x 1.0416666666666667\nscale-y 1.0416666666666667\n");
+  write_file("prset.dat", "15000 5500 9000\r\n");
+  form.set_print_dialog([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("net.pdf"));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(3.53, 3.53, 3.53, 3.53), QPageLayout::Millimeter));
+    return true;
+  });
+  const struct {
+    Form1Stereo::FitChoice choice;
+    const char* title;  // none: nothing printed
+  } cases[] = {
+      {Form1Stereo::FitChoice::at_largest, "ウルフネット 19.4 cm"},
+      {Form1Stereo::FitChoice::as_is, "ウルフネット 20 cm"},
+      {Form1Stereo::FitChoice::cancel, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.choice));
+    QFile::remove(path("net.pdf"));
+    fit_questions.clear();
+    fit_choice = c.choice;
+    form.ウルフネット印刷->click();
+    ASSERT_EQ(fit_questions.size(), 1);
+    // 5500 twips drawn at 104.17 % leave 101.06 mm of room on the left: 19.4 cm of net.
+    EXPECT_EQ(
+        fit_questions[0],
+        QStringLiteral("このプリンターはページを 96.0 % に縮めるため、直径 20 cm のネットは"
+                       "用紙に入りません。19.4 cm までなら入ります。\n\n19.4 cm で印刷しますか？"));
+    if (c.title) {
+      EXPECT_EQ(pdf_info(path("net.pdf")).value(QStringLiteral("Title")),
+                QString::fromUtf8(c.title));
+    } else {
+      EXPECT_FALSE(QFileInfo::exists(path("net.pdf")));
+    }
+  }
+  EXPECT_EQ(state().MapD, 20) << "the window's diameter stays";
+  EXPECT_TRUE(questions.isEmpty());
 }
 
 // The first field is typed over at once, and Tab goes through the fields in the order the page

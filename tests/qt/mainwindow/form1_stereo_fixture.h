@@ -22,8 +22,8 @@ QT_END_NAMESPACE
 namespace wulff {
 
 // A window working in a folder of its own, with its messages collected instead of shown, its
-// questions collected and answered with `answer`, and a print dialog that must not be reached
-// unless a test sets one.
+// questions collected and answered with `answer` (a shrinking printer's with `fit_choice`), and a
+// print dialog that must not be reached unless a test sets one.
 class Form1StereoTest : public testing::Test {
  protected:
   Form1StereoTest() : form(dir.path()) {
@@ -31,6 +31,10 @@ class Form1StereoTest : public testing::Test {
     form.set_question_box([this](const QString& text) {
       questions.push_back(text);
       return answer;
+    });
+    form.set_fit_choice_box([this](const QString& text, double) {
+      fit_questions.push_back(text);
+      return fit_choice;
     });
     form.set_print_dialog([](QPrinter&) {
       ADD_FAILURE() << "print dialog reached";
@@ -64,6 +68,8 @@ class Form1StereoTest : public testing::Test {
   QStringList messages;
   QStringList questions;
   bool answer = true;
+  QStringList fit_questions;
+  Form1Stereo::FitChoice fit_choice = Form1Stereo::FitChoice::as_is;
 };
 
 }  // namespace wulff
