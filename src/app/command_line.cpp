@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
+#include "app/terminal_lines.h"
 #include "app/user_folder.h"
 
 namespace wulff {
@@ -13,7 +15,36 @@ namespace {
 
 constexpr char kUserFolder[] = "user-folder";
 
+// The widest line of Qt's help, and the most it gives the option names before a description.
+constexpr int kHelpColumns = 79;
+constexpr qsizetype kMaxNameColumns = 50;
+
 void print_line(const QString& text) { std::fputs(qPrintable(text + u'\n'), stderr); }
+
+// An error on the command line points to --help instead of printing it all.
+StartRequest refuse_command_line(const QString& error) {
+  print_line(QStringLiteral("wulffnet: ") + error);
+  print_line(
+      QCoreApplication::translate("CommandLine", "Try 'wulffnet --help' for more information."));
+  return StartRequest::exit_with(2);
+}
+
+// Where Qt's help starts the descriptions: after an indent of two, the longest option's names
+// and value (as "-h, --help" or "--page <A4|Letter|A3>") and a space, and one more space.
+int description_column(const QList<QCommandLineOption>& options) {
+  qsizetype longest = 0;
+  for (const QCommandLineOption& option : options) {
+    if (option.flags() & QCommandLineOption::HiddenFromHelp) continue;
+    QStringList names;
+    for (const QString& name : option.names()) {
+      names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
+    QString shown = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) shown += QStringLiteral(" <%1>").arg(option.valueName());
+    longest = std::max(longest, shown.size());
+  }
+  return static_cast<int>(2 + std::min(kMaxNameColumns, longest + 1) + 1);
+}
 
 struct OptionValue {
   QString option;
@@ -38,20 +69,37 @@ std::optional<OptionValue> undecodable_option_value(const QCommandLineParser& pa
 
 }  // namespace
 
-void add_window_options(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QCoreApplication::translate(
-      "CommandLine", "Draws a Wulff net on the screen and prints it at an exact diameter."));
-  // Qt's own -platform, -style and the like stay single-dash words.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addOption({kUserFolder, QCoreApplication::translate(
-                                     "CommandLine",
-                                     "Keep prset.dat in the per-user data folder instead of the "
-                                     "current folder.")});
+QList<QCommandLineOption> window_options() {
+  QList<QCommandLineOption> options{
+      {kUserFolder,
+       QCoreApplication::translate(
+           "CommandLine",
+           "Keep prset.dat and prcal.dat in the per-user data folder, as the desktop menu entry "
+           "does, instead of the current folder.")}};
   for (const char* qt_option : {"platform", "style", "display", "qwindowgeometry"}) {
     QCommandLineOption option(qt_option, QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << option;
+  }
+  return options;
+}
+
+// Qt's help counts characters, not columns: a Japanese description it breaks at 79 characters
+// runs to twice that on a terminal. Each description is broken here to the columns that are left
+// after its option's names, so that Qt finds nothing more to break.
+void declare_options(QCommandLineParser& parser, QList<QCommandLineOption> options) {
+  parser.setApplicationDescription(broken_to_columns(
+      QCoreApplication::translate(
+          "CommandLine", "Draws a Wulff net on the screen and prints it at an exact diameter."),
+      kHelpColumns));
+  // Qt's own -platform, -style and the like stay single-dash words.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  // Qt words its help options in the language of the translations installed by now. The
+  // --help-all it adds with them is no longer than "-h, --help".
+  const QList<QCommandLineOption> listed = {parser.addHelpOption(), parser.addVersionOption()};
+  const int description_columns = kHelpColumns - description_column(listed + options);
+  for (QCommandLineOption& option : options) {
+    option.setDescription(broken_to_columns(option.description(), description_columns));
     parser.addOption(option);
   }
 }
@@ -69,11 +117,7 @@ QStringList undecodable_arguments(int argc, const char* const* argv) {
 
 StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments,
                                const QStringList& undecodable) {
-  if (!parser.parse(arguments)) {
-    print_line(QStringLiteral("wulffnet: ") + parser.errorText());
-    std::fputs(qPrintable(parser.helpText()), stderr);
-    return StartRequest::exit_with(2);
-  }
+  if (!parser.parse(arguments)) return refuse_command_line(parser.errorText());
   // --help-all, which Qt adds with --help, would otherwise start the window.
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
     std::fputs(qPrintable(parser.helpText()), stdout);
@@ -85,11 +129,8 @@ StartRequest read_command_line(QCommandLineParser& parser, const QStringList& ar
     return StartRequest::exit_with(0);
   }
   if (!parser.positionalArguments().isEmpty()) {
-    print_line(QStringLiteral("wulffnet: ") +
-               QCoreApplication::translate("CommandLine", "unexpected argument: %1")
-                   .arg(parser.positionalArguments().first()));
-    std::fputs(qPrintable(parser.helpText()), stderr);
-    return StartRequest::exit_with(2);
+    return refuse_command_line(QCoreApplication::translate("CommandLine", "unexpected argument: %1")
+                                   .arg(parser.positionalArguments().first()));
   }
   if (const std::optional<OptionValue> bad = undecodable_option_value(parser, undecodable)) {
     print_line(

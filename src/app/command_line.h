@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,18 +26,24 @@ struct StartRequest {
   static StartRequest run_in(const QString& folder) { return {std::nullopt, folder, {}}; }
 };
 
-// Declares the program's options on the parser.
-void add_window_options(QCommandLineParser& parser);
+// The options of the window: --user-folder, and Qt's own -platform and the like, which the help
+// leaves out.
+QList<QCommandLineOption> window_options();
+
+// Declares the program's description, help and version options and the given options on the
+// parser, each description broken into lines that keep the help within 79 terminal columns, a
+// wide character taking two. Declare them after the command line's translations are installed.
+void declare_options(QCommandLineParser& parser, QList<QCommandLineOption> options);
 
 // The arguments whose bytes are not UTF-8, decoded as QCoreApplication::arguments() decodes
 // them: with U+FFFD in place of those bytes.
 QStringList undecodable_arguments(int argc, const char* const* argv);
 
-// Reads the arguments (the program's name first) and prints help, version or a one-line error
-// with the usage. An option's value among the undecodable arguments is an error too. With
-// --user-folder, makes the per-user data folder, or prints why it cannot and asks for exit
-// status 1 with the reason for a window as well. Needs a QCoreApplication for the program's name
-// and version.
+// Reads the arguments (the program's name first) and prints help, version, or a one-line error
+// and a line pointing to --help. An option's value among the undecodable arguments is an error
+// too. With --user-folder, makes the per-user data folder, or prints why it cannot and asks for
+// exit status 1 with the reason for a window as well. Needs a QCoreApplication for the program's
+// name and version.
 StartRequest read_command_line(QCommandLineParser& parser, const QStringList& arguments,
                                const QStringList& undecodable);
 

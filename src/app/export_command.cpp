@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/japanese_translations.h"
+#include "app/user_folder_calibration.h"
 #include "core/base/number_text.h"
 #include "core/printing/calibration_page.h"
 #include "core/printing/net_fit.h"
@@ -135,6 +136,9 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
       print_line(QCoreApplication::translate("ExportCommand",
                                              "cannot read %1; drawing the page uncalibrated")
                      .arg(calibration_path(folder)));
+    }
+    if (const std::optional<QString> notice = user_folder_calibration_notice(folder)) {
+      print_line(*notice);
     }
   }
   const QPageLayout layout = export_page_layout(job.paper);

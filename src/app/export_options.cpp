@@ -231,10 +231,11 @@ bool read_image_dpi(ExportJob& job, const QPageLayout& layout) {
   return true;
 }
 
-void add_export_options(QCommandLineParser& parser) {
+QList<QCommandLineOption> export_options() {
+  QList<QCommandLineOption> options;
   const auto add = [&](const char* name, const char* description, const char* value) {
-    parser.addOption({name, QCoreApplication::translate("ExportOptions", description),
-                      QString::fromUtf8(value)});
+    options.append({name, QCoreApplication::translate("ExportOptions", description),
+                    QString::fromUtf8(value)});
   };
   add(kExport,
       QT_TRANSLATE_NOOP(
@@ -265,26 +266,27 @@ void add_export_options(QCommandLineParser& parser) {
   add(kPage, QT_TRANSLATE_NOOP("ExportOptions", "Paper: A4, Letter or A3 (default A4)."),
       "A4|Letter|A3");
   add(kDpi, QT_TRANSLATE_NOOP("ExportOptions", "Resolution of a PNG export (default 300)."), "N");
-  parser.addOption(
+  options.append(
       {kCalibrationPage,
        QCoreApplication::translate(
            "ExportOptions", "Write the printer calibration page in place of the net page.")});
-  parser.addOption(
+  options.append(
       {kNoCalibration,
        QCoreApplication::translate(
            "ExportOptions",
            "Draw the page as an uncalibrated printer prints it: leave out the scale correction of "
            "prcal.dat (the centre of prset.dat still counts).")});
-  parser.addOption(
+  options.append(
       {kNetOnly, QCoreApplication::translate(
                      "ExportOptions",
                      "Write only the net, in true centimetres, in a box of its size with a 2 mm "
                      "margin: no heading, no picture, no printer calibration.")});
-  parser.addOption(
+  options.append(
       {kLegend,
        QCoreApplication::translate(
            "ExportOptions",
            "With --net-only, add a line under the net naming its diameter and line intervals.")});
+  return options;
 }
 
 bool export_requested(const QCommandLineParser& parser) { return parser.isSet(kExport); }

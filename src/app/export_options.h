@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QPageSize>
 #include <QString>
 #include <memory>
@@ -41,8 +43,8 @@ struct ExportRequest {
 // keeps within kMaxImageSide pixels a side. Otherwise says why in one line and gives false.
 bool read_image_dpi(ExportJob& job, const QPageLayout& layout);
 
-// Declares --export and the options of the exported page.
-void add_export_options(QCommandLineParser& parser);
+// --export and the options of the exported page.
+QList<QCommandLineOption> export_options();
 
 // Whether --export is given: the program then runs without a window.
 bool export_requested(const QCommandLineParser& parser);

@@ -59,8 +59,7 @@ Arguments read_arguments(int argc, char** argv) {
   // Before the options are declared: the parser words its own help options as they are added.
   wulff::install_command_line_translations(reader);
   QCommandLineParser parser;
-  wulff::add_window_options(parser);
-  wulff::add_export_options(parser);
+  wulff::declare_options(parser, wulff::window_options() + wulff::export_options());
   Arguments arguments{wulff::read_command_line(parser, QCoreApplication::arguments(),
                                                wulff::undecodable_arguments(argc, argv)),
                       {},

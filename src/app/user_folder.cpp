@@ -41,7 +41,7 @@ std::optional<UserFolder> unusable_home() {
 
 }  // namespace
 
-UserFolder make_user_folder() {
+UserFolder find_user_folder() {
   const QString data_home = qEnvironmentVariable("XDG_DATA_HOME");
   if (data_home.isEmpty() || QDir::isRelativePath(data_home)) {
     // The XDG base directory spec calls a relative XDG_DATA_HOME invalid and says to ignore it;
@@ -50,18 +50,22 @@ UserFolder make_user_folder() {
     qunsetenv("XDG_DATA_HOME");
     if (std::optional<UserFolder> failure = unusable_home()) return *failure;
   }
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (!QDir().mkpath(folder)) {
-    return {
-        .path = {},
-        .error_line = QStringLiteral("wulffnet: ") +
-                      QCoreApplication::translate("UserFolder", "cannot create the user folder %1")
-                          .arg(folder),
-        .error_message = QStringLiteral("設定ファイルを置くユーザーフォルダー %1 "
-                                        "を作れませんでした。\nプログラムを終了します。")
-                             .arg(folder)};
-  }
-  return {.path = folder, .error_line = {}, .error_message = {}};
+  return {.path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+          .error_line = {},
+          .error_message = {}};
+}
+
+UserFolder make_user_folder() {
+  const UserFolder found = find_user_folder();
+  if (found.path.isEmpty() || QDir().mkpath(found.path)) return found;
+  return {
+      .path = {},
+      .error_line = QStringLiteral("wulffnet: ") +
+                    QCoreApplication::translate("UserFolder", "cannot create the user folder %1")
+                        .arg(found.path),
+      .error_message = QStringLiteral("設定ファイルを置くユーザーフォルダー %1 "
+                                      "を作れませんでした。\nプログラムを終了します。")
+                           .arg(found.path)};
 }
 
 }  // namespace wulff

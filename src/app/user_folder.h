@@ -11,9 +11,12 @@ struct UserFolder {
   QString error_message;  // the same in Japanese, for a message box
 };
 
-// Finds the per-user data folder and makes it when missing. Its base must be an absolute path:
-// XDG_DATA_HOME when that is one, else HOME, so that no folder is ever made at the root or under
-// the current folder by accident. Needs the program's name set on the QCoreApplication.
+// Where the per-user data folder is, whether or not it exists yet. Its base must be an absolute
+// path: XDG_DATA_HOME when that is one, else HOME, so that no folder is ever taken at the root or
+// under the current folder by accident. Needs the program's name set on the QCoreApplication.
+UserFolder find_user_folder();
+
+// The per-user data folder, made when missing.
 UserFolder make_user_folder();
 
 }  // namespace wulff

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <wchar.h>
 
 #include <QDir>
 #include <QFile>
@@ -55,12 +57,11 @@ struct Case {
   int exit_code;
   QString out_contains;    // empty: stdout must be empty
   QString first_err_line;  // empty: stderr must be empty
-  bool usage_follows;      // the usage follows the one-line error
+  bool hint_follows;       // a line pointing to --help follows the one-line error, and no more
   std::function<void(const QString& data_home)> prepare;
 };
 
 TEST(CommandLine, AnswersEachRequestWithItsTextAndStatus) {
-  const QString usage = QStringLiteral("Usage: ") + QStringLiteral(WULFFNET_BINARY);
   const QString no_display =
       QStringLiteral("wulffnet: no display found — set DISPLAY or run under a desktop session");
   const Case cases[] = {
@@ -114,9 +115,10 @@ TEST(CommandLine, AnswersEachRequestWithItsTextAndStatus) {
         c.first_err_line.contains(u"%1") ? c.first_err_line.arg(home.path()) : c.first_err_line;
     EXPECT_EQ(run.err_lines.first().toStdString(), expected_first.toStdString())
         << run.err_lines.join(u'\n').toStdString();
-    if (c.usage_follows) {
-      ASSERT_GE(run.err_lines.size(), 2);
-      EXPECT_TRUE(run.err_lines[1].startsWith(usage)) << run.err_lines[1].toStdString();
+    if (c.hint_follows) {
+      EXPECT_EQ(run.err_lines.mid(1),
+                QStringList({QStringLiteral("Try 'wulffnet --help' for more information."), ""}))
+          << run.err_lines.join(u'\n').toStdString();
     } else if (c.first_err_line.isEmpty()) {
       EXPECT_EQ(run.err_lines.join(u'\n').toStdString(), "");
     }
@@ -166,9 +168,9 @@ TEST(CommandLine, HelpSpeaksTheLanguageTheLocaleNames) {
       for (const char* text : {"使い方: " WULFFNET_BINARY " [オプション]",
                                "ウルフネットを画面に描き、正確な直径で印刷します。",
                                "オプション:", "コマンドラインのオプションの説明を表示します。",
-                               "バージョンを表示します。", "ユーザーごとのデータフォルダー",
+                               "バージョンを表示します。", "のデータフォルダーに置きます。",
                                "ネットの直径（cm）、1 ～ 20（既定値 20）。",
-                               "の倍率の補正を使いません（prset.dat の中心は使います）。"}) {
+                               "の倍率の補正を使いません", "（prset.dat の中心は使います）。"}) {
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text << "\n"
                                                                << run.out.toStdString();
       }
@@ -190,13 +192,55 @@ TEST(CommandLine, HelpSpeaksTheLanguageTheLocaleNames) {
   }
 }
 
+// The columns a terminal gives the line, as the C library counts them in a UTF-8 locale: two for
+// each East Asian wide character.
+int terminal_columns(const QString& line) {
+  const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  if (utf8 == locale_t{}) {
+    ADD_FAILURE() << "no C.UTF-8 locale";
+    return -1;
+  }
+  const locale_t previous = uselocale(utf8);
+  const std::wstring text = line.toStdWString();
+  const int columns = wcswidth(text.c_str(), text.size());
+  uselocale(previous);
+  freelocale(utf8);
+  return columns;
+}
+
+// Each line of the help, in either language, fits a terminal of 80 columns, and no broken line
+// starts with a closing mark.
+TEST(CommandLine, HelpFitsAnEightyColumnTerminal) {
+  static const QRegularExpression closing_mark_first(QStringLiteral("^ *[。、）」]"));
+  for (const char* locale : {"LANG=C.UTF-8", "LANG=ja_JP.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const ProgramRun run = run_wulffnet({"--help"}, home.path(), {QString::fromUtf8(locale)});
+    ASSERT_EQ(run.exit_code, 0);
+    // The usage names the program as it was started; from the search path that is its name.
+    const QStringList lines =
+        QString(run.out)
+            .replace(QStringLiteral(WULFFNET_BINARY), QStringLiteral("wulffnet"))
+            .split(u'\n');
+    ASSERT_GT(lines.size(), 20);
+    for (const QString& line : lines) {
+      const int columns = terminal_columns(line);
+      EXPECT_TRUE(columns >= 0 && columns <= 80) << columns << ": " << line.toStdString();
+      EXPECT_FALSE(line.contains(closing_mark_first)) << line.toStdString();
+    }
+  }
+}
+
 struct ErrorCase {
   const char* name;
   QStringList arguments;
   const char* english;  // the first line on standard error; %1 stands for the home folder
   const char* japanese;
-  const char* prset;     // prset.dat in the home folder, or nothing
-  QStringList settings;  // more of the environment
+  const char* prset;                       // prset.dat in the home folder, or nothing
+  QStringList settings;                    // more of the environment
+  bool points_to_help = false;             // the one line that follows: where to find the help
+  const char* user_calibration = nullptr;  // prcal.dat in the per-user folder, or nothing
 };
 
 // The first line on standard error of each kind of refusal or warning, in both languages.
@@ -207,19 +251,22 @@ TEST(CommandLine, ErrorLinesSpeakTheLanguageTheLocaleNames) {
        "wulffnet: Unknown option 'colour'.",
        "wulffnet: 'colour' というオプションはありません。",
        nullptr,
-       {}},
+       {},
+       true},
       {"missing value",
        {"-platform"},
        "wulffnet: Missing value after '-platform'.",
        "wulffnet: '-platform' の後に値がありません。",
        nullptr,
-       {}},
+       {},
+       true},
       {"unexpected argument",
        {"prset.dat"},
        "wulffnet: unexpected argument: prset.dat",
        "wulffnet: 余計な引数があります: prset.dat",
        nullptr,
-       {}},
+       {},
+       true},
       {"no display",
        {},
        "wulffnet: no display found — set DISPLAY or run under a desktop session",
@@ -277,6 +324,16 @@ TEST(CommandLine, ErrorLinesSpeakTheLanguageTheLocaleNames) {
        "wulffnet: %1/prset.dat を読めません。プリンター設定は既定値を使います",
        "not numbers",
        {}},
+      {"calibrated by the menu entry alone",
+       {"--export", "net.pdf"},
+       "wulffnet: drawing the page uncalibrated: the current folder has no prcal.dat; "
+       "--user-folder uses the calibration of the menu entry, in %1/share/wulffnet",
+       "wulffnet: 校正なしでページを描きます: 現在のフォルダーに prcal.dat "
+       "がありません。--user-folder を付けると、メニュー項目の校正（%1/share/wulffnet）を使います",
+       nullptr,
+       {},
+       false,
+       "scale-x 1.01\nscale-y 0.99\nprinter Lab\n"},
       {"no Japanese font",
        {"--export", "net.pdf"},
        "wulffnet: no Japanese font found — Japanese text shows as empty boxes; install "
@@ -297,6 +354,12 @@ TEST(CommandLine, ErrorLinesSpeakTheLanguageTheLocaleNames) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.prset);
       }
+      if (c.user_calibration) {
+        ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("share/wulffnet"))));
+        QFile file(home.filePath(QStringLiteral("share/wulffnet/prcal.dat")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.user_calibration);
+      }
       const QStringList locale{japanese ? QStringLiteral("LANG=ja_JP.UTF-8")
                                         : QStringLiteral("LANG=C.UTF-8")};
       const ProgramRun run = run_wulffnet(c.arguments, home.path(), locale + c.settings);
@@ -304,6 +367,14 @@ TEST(CommandLine, ErrorLinesSpeakTheLanguageTheLocaleNames) {
       EXPECT_EQ(run.err_lines.first().toStdString(),
                 (expected.contains(u"%1") ? expected.arg(home.path()) : expected).toStdString())
           << run.err_lines.join(u'\n').toStdString();
+      if (c.points_to_help) {
+        EXPECT_EQ(
+            run.err_lines.mid(1),
+            QStringList({japanese ? QStringLiteral("詳しくは 'wulffnet --help' を見てください。")
+                                  : QStringLiteral("Try 'wulffnet --help' for more information."),
+                         QString()}))
+            << run.err_lines.join(u'\n').toStdString();
+      }
     }
   }
 }

@@ -34,6 +34,8 @@ class ExportCommand : public testing::Test {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
       environment.remove(name);
     }
+    // A per-user folder of the test's own: the tester's calibration is none of its business.
+    environment.insert("XDG_DATA_HOME", data_home.path());
     wulff::set_program_locale(environment);
   }
 
@@ -55,6 +57,7 @@ class ExportCommand : public testing::Test {
   QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
 
   QTemporaryDir dir;
+  QTemporaryDir data_home;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
@@ -344,6 +347,67 @@ TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
     } else {
       EXPECT_EQ(outcome.errors, "wulffnet: cannot read " + path("prcal.dat") + c.told);
     }
+  }
+}
+
+// The desktop menu entry calibrates the printer in the per-user folder; an export from a folder
+// without prcal.dat says that it draws uncalibrated and that --user-folder takes that calibration,
+// and writes its page all the same.
+TEST_F(ExportCommand, AnExportBesideTheMenusCalibrationPointsToIt) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    const char* user_calibration;     // prcal.dat in the per-user folder; none: no file
+    const char* current_calibration;  // prcal.dat in the current folder; none: no file
+    bool told;
+    std::optional<bool> drawn_calibrated;  // none: no net page to measure
+  };
+  const char* const calibrated = "scale-x 1.2\nscale-y 0.9\nprinter Lab\n";
+  const Case cases[] = {
+      {"only the per-user folder calibrated", {}, calibrated, nullptr, true, false},
+      {"the calibration page", {"--calibration-page"}, calibrated, nullptr, true, std::nullopt},
+      {"the current folder calibrated too", {}, calibrated, calibrated, false, true},
+      {"told not to calibrate", {"--no-calibration"}, calibrated, nullptr, false, false},
+      {"with --user-folder", {"--user-folder"}, calibrated, nullptr, false, true},
+      {"the net alone", {"--net-only"}, calibrated, nullptr, false, std::nullopt},
+      {"nothing calibrated", {}, nullptr, nullptr, false, false},
+      {"per-user prcal.dat unreadable", {}, "scale-x 2\n", nullptr, false, false},
+  };
+  const QString user_folder = data_home.filePath("wulffnet");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(user_folder).removeRecursively();
+    QFile::remove(path("prcal.dat"));
+    if (c.user_calibration) {
+      ASSERT_TRUE(QDir().mkpath(user_folder));
+      QFile file(user_folder + "/prcal.dat");
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.user_calibration);
+    }
+    if (c.current_calibration) {
+      QFile file(path("prcal.dat"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.current_calibration);
+    }
+    const QString image = path("net.png");
+    const Outcome outcome =
+        run(QStringList{"--export", image, "--dpi", "100", "--diameter", "10"} + c.arguments);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors,
+              c.told ? "wulffnet: drawing the page uncalibrated: the current folder has no "
+                       "prcal.dat; --user-folder uses the calibration of the menu entry, in " +
+                           user_folder + "\n"
+                     : QString());
+    ASSERT_TRUE(QFile::exists(image)) << "written all the same";
+    if (c.drawn_calibrated) {
+      // A 10 cm net, and its centre, stretched by the calibration or as an uncalibrated printer
+      // draws them; a pixel and the stroke on either side.
+      const double scale_x = *c.drawn_calibrated ? 1.2 * 1440 / 2.54 / 570 : 1;
+      const double scale_y = *c.drawn_calibrated ? 0.9 : 1;
+      EXPECT_NEAR(net_width_twips(QImage(image), scale_y * 7000, 100), scale_x * 5700 + 14.4,
+                  14.4 + 14.4);
+    }
+    QFile::remove(image);
   }
 }
 

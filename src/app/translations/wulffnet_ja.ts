@@ -8,10 +8,6 @@
         <translation>ウルフネットを画面に描き、正確な直径で印刷します。</translation>
     </message>
     <message>
-        <source>Keep prset.dat in the per-user data folder instead of the current folder.</source>
-        <translation>prset.dat を現在のフォルダーではなく、ユーザーごとのデータフォルダーに置きます。</translation>
-    </message>
-    <message>
         <source>unexpected argument: %1</source>
         <translation>余計な引数があります: %1</translation>
     </message>
@@ -22,6 +18,14 @@
     <message>
         <source>no display found — set DISPLAY or run under a desktop session</source>
         <translation>ディスプレイが見つかりません — DISPLAY を設定するか、デスクトップのセッションで起動してください</translation>
+    </message>
+    <message>
+        <source>Try &apos;wulffnet --help&apos; for more information.</source>
+        <translation>詳しくは &apos;wulffnet --help&apos; を見てください。</translation>
+    </message>
+    <message>
+        <source>Keep prset.dat and prcal.dat in the per-user data folder, as the desktop menu entry does, instead of the current folder.</source>
+        <translation>prset.dat と prcal.dat を現在のフォルダーではなく、デスクトップのメニュー項目と同じくユーザーごとのデータフォルダーに置きます。</translation>
     </message>
 </context>
 <context>
@@ -77,6 +81,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 を書き出せません: %2</translation>
+    </message>
+    <message>
+        <source>drawing the page uncalibrated: the current folder has no prcal.dat; --user-folder uses the calibration of the menu entry, in %1</source>
+        <translation>校正なしでページを描きます: 現在のフォルダーに prcal.dat がありません。--user-folder を付けると、メニュー項目の校正（%1）を使います</translation>
     </message>
 </context>
 <context>
