@@ -529,7 +529,7 @@ TEST_F(ExportCommand, AShrinkingPrinterIsToldInOneLineInTheLocalesLanguage) {
   for (const auto& [locale, told] : cases) {
     SCOPED_TRACE(locale);
     QProcessEnvironment in_locale = environment;
-    set_program_locale(in_locale, {QString::fromLatin1(locale)});
+    wulff::set_program_locale(in_locale, {QString::fromLatin1(locale)});
     std::swap(environment, in_locale);
     const Outcome result = run({"--export", "net.pdf", "--diameter", "20"});
     std::swap(environment, in_locale);

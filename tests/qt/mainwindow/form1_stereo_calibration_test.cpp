@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -17,6 +18,7 @@
 
 #include "form1_stereo_fixture.h"
 #include "qt/mainwindow/calibration_dialog.h"
+#include "qt/widgets/millimetre_box.h"
 #include "qt/printing/calibration_page_record.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
@@ -36,6 +38,12 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 void tab() { press(Qt::Key_Tab); }
+// Text as an input method commits it: full-width digits have no key of their own.
+void commit(const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
 
 // A window whose calibration dialog is shown for real and driven by the test's keys; what the
 // dialog showed is kept once the keys are typed. No calibration page is on record unless a test
@@ -243,7 +251,7 @@ TEST_F(CalibrationTest, TheResultFollowsTheFieldsAsTheyAreTyped) {
     tab();
     tab();
     // Full-width, as a Japanese input method types it.
-    type(QStringLiteral("９６"));
+    commit(QStringLiteral("９６"));
     EXPECT_EQ(
         dialog.result->text(),
         QStringLiteral("ネットの中心は用紙の左端から 104.1 mm、上端から 127.0 mm になります。\n"

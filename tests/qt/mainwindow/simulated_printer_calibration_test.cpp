@@ -21,6 +21,7 @@
 
 #include "form1_stereo_fixture.h"
 #include "qt/mainwindow/calibration_dialog.h"
+#include "qt/widgets/millimetre_box.h"
 #include "qt/printing/user_settings.h"
 #include "support/calibration_marks.h"
 #include "support/printed_circle.h"
