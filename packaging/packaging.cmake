@@ -70,8 +70,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WULFFNET_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the linked libraries: a font that covers Japanese for the captions and printed headings
 # and Qt's own Japanese texts (dialogs such as the print dialog). Any Japanese font will do: the
-# window asks for Noto CJK and fontconfig finds another in its place. fonts-japanese-gothic is
-# the virtual package that IPA Gothic, VL Gothic and the like provide.
+# program picks its Gothic and Mincho among those installed. fonts-japanese-gothic is the virtual
+# package that IPA Gothic, VL Gothic and the like provide.
 set(japanese_font "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic | fonts-japanese-gothic")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${japanese_font}, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)

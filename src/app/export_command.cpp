@@ -19,6 +19,7 @@
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
 #include "qt/render/japanese_font.h"
+#include "qt/render/program_fonts.h"
 
 namespace wulff {
 namespace {
@@ -108,6 +109,7 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
   int argument_count = 3;
   qInstallMessageHandler(pass_only_errors);
   QGuiApplication app(argument_count, arguments);
+  use_program_fonts();
   install_command_line_translations(app);
   // The page is written all the same: its net needs no font, only its heading does.
   if (!japanese_font_installed()) print_no_japanese_font_line();

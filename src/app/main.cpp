@@ -12,6 +12,7 @@
 #include "app/start_failure_box.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_system.h"
+#include "qt/render/program_fonts.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int refuse_start(int argc, char** argv, const Arguments& arguments) {
   const wulff::StartRequest& request = arguments.start;
   if (!request.window_message.isEmpty() && !arguments.headless && display_available(argc, argv)) {
     QApplication app(argc, argv);
+    wulff::use_program_fonts();
     wulff::install_command_line_translations(app);
     wulff::install_japanese_qt_translations(app);
     wulff::show_start_failure(request.window_message);
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
   if (export_request.job)
     return wulff::run_export(*export_request.job, request.working_folder, argv[0]);
   QApplication app(argc, argv);
+  wulff::use_program_fonts();
   wulff::install_command_line_translations(app);
   wulff::install_japanese_qt_translations(app);
   name_the_application();

@@ -588,7 +588,7 @@ TEST_F(ExportCommand, TheHeadingTakesAnyJapaneseFontAndAMissingOneIsTold) {
        "wulffnet: no Japanese font found — Japanese text shows as empty boxes; install "
        "fonts-noto-cjk or another Japanese font\n",
        nullptr},
-      {"IPA Gothic alone", WULFF_FONTS_IPA_GOTHIC_ONLY, "", "IPAGothic"},
+      {"IPA Gothic alone", WULFF_FONTS_IPA_GOTHIC_ONLY, "", "IPAPGothic"},
       {"the system's fonts", "", "", "CJK|IPA"},
   };
   static const QRegularExpression any_japanese_font(QStringLiteral("CJK|IPA"));
@@ -722,8 +722,15 @@ TEST_F(ExportCommand, NetOnlyIsTrueToSizeInATightBox) {
   }
 }
 
+// The highest resolution of a 20 cm net with its legend as a manual page states it.
+int documented_legend_net_dpi(const char* page, const char* pattern) {
+  const QString text = QString::fromUtf8(read_file(QStringLiteral(WULFF_MANUAL_PAGES "/") + page));
+  return QRegularExpression(QString::fromUtf8(pattern)).match(text).captured(1).toInt();
+}
+
 // A net-only figure is smaller than a page, so it may take a resolution no page can: its limit
-// comes from its own size, legend included, once that is measured.
+// comes from its own size, legend included, once that is measured. The legend's font is the same
+// under every locale, and so is the limit the manual pages give.
 TEST_F(ExportCommand, NetOnlyResolutionIsBoundedByTheFiguresOwnSize) {
   const Outcome small =
       run({"--export", "small.png", "--net-only", "--diameter", "5", "--dpi", "1300"});
@@ -734,11 +741,69 @@ TEST_F(ExportCommand, NetOnlyResolutionIsBoundedByTheFiguresOwnSize) {
   ASSERT_TRUE(circle);
   EXPECT_NEAR(circle->diameter_mm, 50.0, 0.1);
 
-  const Outcome large = run({"--export", "large.png", "--net-only", "--legend", "--dpi", "1696"});
-  EXPECT_EQ(large.status, 2);
-  EXPECT_TRUE(large.errors.contains("--dpi: '1696' is not a whole number from 1 to 1695"))
-      << large.errors.toStdString();
-  EXPECT_FALSE(QFile::exists(path("large.png")));
+  const int limit = documented_legend_net_dpi(
+      "wulffnet.1.in", R"(a 20\\~cm net alone with its legend at (\d+) dpi)");
+  EXPECT_EQ(
+      documented_legend_net_dpi("wulffnet.ja.1.in", R"(凡例付きの 20 cm のネットのみで (\d+) dpi)"),
+      limit);
+  ASSERT_GT(limit, 0);
+  const QString refused = QString::number(limit + 1);
+  const struct {
+    const char* lang;
+    QString says;
+  } locales[] = {
+      {"LANG=C.UTF-8",
+       "--dpi: '" + refused + "' is not a whole number from 1 to " + QString::number(limit)},
+      {"LANG=ja_JP.UTF-8", "'" + refused + "' は 1 から " + QString::number(limit) + " までの整数"},
+  };
+  for (const auto& locale : locales) {
+    SCOPED_TRACE(locale.lang);
+    wulff::set_program_locale(environment, {QString::fromUtf8(locale.lang)});
+    const Outcome large =
+        run({"--export", "large.png", "--net-only", "--legend", "--dpi", refused});
+    EXPECT_EQ(large.status, 2);
+    EXPECT_TRUE(large.errors.contains(locale.says)) << large.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(path("large.png")));
+  }
+}
+
+// fontconfig answers a generic family with a different font for each language; the program names
+// its own, so the same command writes the same bytes under any locale, and an SVG viewer without
+// that font is told the generic family to use in its place.
+TEST_F(ExportCommand, TheSameCommandWritesTheSameFileInEveryLocale) {
+  const struct {
+    const char* file;
+    QStringList options;
+  } commands[] = {
+      {"net.png", {"--net-only", "--legend"}},
+      {"net.svg", {"--net-only", "--legend"}},
+      {"page.png", {"--dpi", "100"}},
+      {"page.svg", {}},
+  };
+  static const QRegularExpression font_family(R"re(font-family="([^"]*)")re");
+  static const QRegularExpression with_generic(R"(^'[^']+', (sans-serif|serif)$)");
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.file);
+    QByteArray written[2];
+    for (int i : {0, 1}) {
+      wulff::set_program_locale(environment, {i == 0 ? "LANG=C.UTF-8" : "LANG=ja_JP.UTF-8"});
+      const Outcome outcome = run(QStringList{"--export", command.file} + command.options);
+      ASSERT_EQ(outcome.status, 0) << outcome.errors.toStdString();
+      written[i] = read_file(path(command.file));
+      QFile::remove(path(command.file));
+    }
+    ASSERT_FALSE(written[0].isEmpty());
+    EXPECT_TRUE(written[0] == written[1])
+        << written[0].size() << " against " << written[1].size() << " bytes";
+    if (!QString::fromUtf8(command.file).endsWith(".svg")) continue;
+    int families = 0;
+    for (const QRegularExpressionMatch& match : font_family.globalMatch(written[0])) {
+      ++families;
+      EXPECT_TRUE(with_generic.match(match.captured(1)).hasMatch())
+          << match.captured(1).toStdString();
+    }
+    EXPECT_GT(families, 0);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "qt/export/page_png.h"
+#include "qt/export/svg_font_families.h"
 #include "qt/files/save_leftovers.h"
 
 namespace wulff {
@@ -85,7 +86,7 @@ std::optional<QByteArray> render_svg(const QPageLayout& layout, const PageDrawer
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setTitle(title);
   if (!paint_page(generator, layout, page)) return std::nullopt;
-  return buffer.data();
+  return with_generic_font_families(buffer.data());
 }
 
 std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const PageDrawer& page) {

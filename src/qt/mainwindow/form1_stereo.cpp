@@ -16,6 +16,7 @@
 
 #include "core/base/stereo_state.h"
 #include "core/mainwindow/net_command.h"
+#include "qt/render/program_fonts.h"
 #include "qt/widgets/display_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/window_drawing_layer.h"
@@ -23,18 +24,8 @@
 namespace wulff {
 namespace {
 
-// The fonts the window names are Windows fonts; the Noto CJK faces stand in for them, so
-// Japanese captions and printed headings never fall back to boxes.
-void install_font_substitutions() {
-  const QString serif = QStringLiteral("Noto Serif CJK JP");
-  for (const QString& mincho : {QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("ＭＳ 明朝"),
-                                QStringLiteral("MS Mincho"), QStringLiteral("MS PMincho")}) {
-    QFont::insertSubstitution(mincho, serif);
-  }
-}
-
 QFont interface_font() {
-  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  QFont font(program_fonts().gothic);
   font.setPointSize(9);
   return font;
 }
@@ -70,7 +61,6 @@ Form1Stereo::Form1Stereo(const QString& working_folder, QWidget* parent)
       fit_choice_box_([this](const QString& text, double largest_cm) {
         return ask_fit_choice(text, largest_cm);
       }) {
-  install_font_substitutions();
   setWindowTitle(program_title());
   setWindowIcon(QIcon(QStringLiteral(":/wulffnet/モフル.ico")));
   setFont(interface_font());

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/render/qt_pen.h"
 #include "qt/render/twips.h"
 #include "qt/widgets/caption_button.h"
 #include "qt/widgets/display_box.h"
@@ -26,11 +27,7 @@ namespace wulff {
 namespace {
 
 // The buttons and labels that carry the Mincho font of the engine's row.
-QFont mincho_9pt() {
-  QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
-  font.setPointSize(9);
-  return font;
-}
+QFont mincho_9pt() { return qt_font("ＭＳ Ｐ明朝", 9); }
 
 template <typename Widget>
 Widget* place(Widget* widget, int left, int top, int width, int height) {

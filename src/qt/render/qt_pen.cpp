@@ -1,11 +1,11 @@
 #include "qt/render/qt_pen.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/wulffnet/palette.h"
+#include "qt/render/program_fonts.h"
 
 namespace wulff {
 
@@ -56,10 +56,10 @@ QPainterPath anticlockwise_arc(double x, double y, double r, double start, doubl
   return arc;
 }
 
-std::string default_font_family() { return QGuiApplication::font().family().toStdString(); }
+std::string default_font_family() { return program_fonts().gothic.toStdString(); }
 
 QFont qt_font(const std::string& name, double points) {
-  QFont font(QString::fromStdString(name));
+  QFont font(family_for_font_name(name));
   if (points > 0) font.setPointSizeF(points);
   return font;
 }

@@ -1,3 +1,4 @@
+#include <QFont>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 
 #include "core/base/drawing_surface.h"
 #include "form1_stereo_fixture.h"
+#include "qt/render/program_fonts.h"
 #include "qt/widgets/picture_box.h"
 
 namespace wulff {
@@ -124,10 +126,12 @@ TEST_F(Form1StereoTest, LoadSetsTheDefaultsAndTheBoxesThatShowThem) {
 }
 
 TEST_F(Form1StereoTest, NamedMinchoFontAndInterfaceFontResolveToJapaneseFaces) {
-  EXPECT_EQ(QFontInfo(form.Label1->font()).family(), "Noto Serif CJK JP");
-  EXPECT_EQ(QFontInfo(form.計算->font()).family(), "Noto Serif CJK JP");
-  EXPECT_EQ(QFontInfo(form.ウルフネット->font()).family(), "Noto Sans CJK JP");
-  EXPECT_EQ(QFontInfo(form.Map径->font()).family(), "Noto Sans CJK JP");
+  const QString mincho = QFontInfo(QFont(program_fonts().mincho)).family();
+  const QString gothic = QFontInfo(QFont(program_fonts().gothic)).family();
+  EXPECT_EQ(QFontInfo(form.Label1->font()).family(), mincho);
+  EXPECT_EQ(QFontInfo(form.計算->font()).family(), mincho);
+  EXPECT_EQ(QFontInfo(form.ウルフネット->font()).family(), gothic);
+  EXPECT_EQ(QFontInfo(form.Map径->font()).family(), gothic);
 }
 
 TEST_F(Form1StereoTest, TextPrintedOnTheWindowShowsWhereNoControlCoversIt) {

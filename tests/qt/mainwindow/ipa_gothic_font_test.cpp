@@ -1,5 +1,5 @@
 // The window where IPA Gothic is the only font: CTest gives this program a fontconfig set-up with
-// fonts-ipafont-gothic's fonts alone, none of the Noto CJK faces the window names.
+// fonts-ipafont-gothic's fonts alone, no Mincho and none of the Noto CJK faces.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/render/japanese_font.h"
+#include "qt/render/program_fonts.h"
 #include "qt/render/qt_pen.h"
 
 namespace wulff {
@@ -58,7 +59,10 @@ TEST(IpaGothicFont, EveryCaptionAndThePrintedHeadingHaveRealGlyphs) {
   EXPECT_GE(japanese_captions, 3) << "the net line and print captions were looked at";
   EXPECT_EQ(messages, QStringList()) << "no missing font to tell of";
 
-  // The printed pages name the Windows Mincho face, which the window maps to Noto Serif CJK JP.
+  // The proportional face; with no Mincho installed, the Mincho captions and headings take it too.
+  EXPECT_EQ(program_fonts().gothic, "IPAPGothic");
+  EXPECT_EQ(program_fonts().mincho, "IPAPGothic");
+  // The printed pages name the Windows Mincho face, which the program maps to its Mincho.
   const QString heading = QStringLiteral("　　　　    ヤマネコまる吉のウルフネット　Ver. 1.0");
   EXPECT_EQ(boxes(qt_font("MS Mincho", 12), heading).toStdString(), "");
   EXPECT_EQ(boxes(qt_font("ＭＳ Ｐ明朝", 12), heading).toStdString(), "");
