@@ -70,9 +70,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WULFFNET_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the linked libraries: a font that covers Japanese for the captions and printed headings
 # and Qt's own Japanese texts (dialogs such as the print dialog). Any Japanese font will do: the
-# program picks its Gothic and Mincho among those installed. fonts-japanese-gothic is the virtual
-# package that IPA Gothic, VL Gothic and the like provide.
-set(japanese_font "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic | fonts-japanese-gothic")
+# program picks its Gothic and Mincho among those installed. IPA Gothic comes first, so that a new
+# installation gets the lines the pages are laid out for (Noto CJK's push the heading into a 20 cm
+# net). fonts-japanese-gothic is the virtual package that IPA Gothic, VL Gothic and the like
+# provide.
+set(japanese_font "fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic | fonts-japanese-gothic")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${japanese_font}, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

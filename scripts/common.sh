@@ -2,6 +2,7 @@
 # qt6-tools-dev and qt6-l10n-tools: Qt's LinguistTools for CMake and lrelease, which compile the
 # command line's Japanese texts into the program.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-noto-cjk
+  fonts-ipafont-gothic
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools librsvg2-bin libcups2-dev libpng-dev)
 # The whole program driven as a user does: an X server, a window manager, input by xdotool and a
 # ping through python3-xlib (the monkey and the window tests); a session bus with the

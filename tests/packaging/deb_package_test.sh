@@ -19,8 +19,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libc6; do
   grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
-# Any Japanese font will do.
-fonts="fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic | fonts-japanese-gothic"
+# Any Japanese font will do; IPA Gothic, whose lines the pages are laid out for, is installed first.
+fonts="fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic | fonts-japanese-gothic"
 [[ ", $depends," == *", $fonts,"* ]] || { echo "Depends lacks $fonts: $depends"; exit 1; }
 
 diff -u <(sed 's|^|usr/|' "$here/installed_files.txt") \
