@@ -85,6 +85,7 @@ bool Form1Stereo::save_printer_calibration(const Calibration& calibration, const
   set_printer_settings(*state_, settings);
   set_printer_correction(*state_, stored);
   show_printer_settings();
+  show_status(QStringLiteral("校正を保存しました。"));
   return true;
 }
 
