@@ -67,6 +67,8 @@ def main():
         window.click(PRINT_BUTTON)
         dialog = window.dialog("印刷", 20)
         assert dialog is not None, "no print dialog within 20 s"
+        # A key pressed the moment the dialog shows can come before the dialog takes keys.
+        time.sleep(1)
         window.press(dialog, "Return")
         assert wait_for_pdf(os.path.join(working, PRINTED), 20), (
             f"no {PRINTED} in the working folder within 20 s of Return; in it: "

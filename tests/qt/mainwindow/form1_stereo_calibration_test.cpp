@@ -99,6 +99,7 @@ TEST_F(CalibrationTest, MeasurementsTypedIntoTheDialogAreSavedAndPrintedWith) {
   });
   EXPECT_FALSE(still_open);
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_EQ(form.ステータスバー->currentMessage(), QStringLiteral("校正を保存しました。"));
 
   const QDir folder(dir.path());
   EXPECT_EQ(read_prset(folder), (PrinterSettings{15000, 5699, 7680}));
@@ -337,6 +338,7 @@ TEST_F(CalibrationTest, ASaveThatFailsChangesNothingAndSaysWhy) {
     EXPECT_EQ(state().printer_correction, correction_before);
     EXPECT_EQ(state().pr_cnt_x, 5700);
     EXPECT_EQ(form.pr_cnt_xHScroll1->value(), 5700);
+    EXPECT_EQ(form.ステータスバー->currentMessage(), QString()) << "nothing said to be saved";
   }
 }
 
