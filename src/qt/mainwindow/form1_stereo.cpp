@@ -40,6 +40,7 @@ QFont interface_font() {
   return font;
 }
 
+// Long enough to read a path; the next message replaces it sooner.
 constexpr int kStatusShownMs = 20000;
 
 bool is_enter(const QEvent* event) {

@@ -202,8 +202,8 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
                                          const QString& filter, ExportFormat format);
   // The dpi of a PNG export of the layout, asked in the resolution dialog; none when cancelled.
   std::optional<int> ask_png_dpi(const QPageLayout& layout);
-  // Waits for the page drawn and saved at path on the export thread, and tells a failure; a
-  // cancelled wait drops the page and writes nothing.
+  // Waits for the page drawn and saved at path on the export thread, and tells where it went in
+  // the status bar, or why not in a message; a cancelled wait drops the page and writes nothing.
   void finish_export(const QString& path, const QString& wait_title, QFuture<FileSave> saved);
 
   // The calibration page and the calibration read from it.
