@@ -9,6 +9,7 @@ from Xlib import X, display as xdisplay, protocol
 
 CAPTION = "ヤマネコまる吉のウルフネット"
 TWIPS_PER_PIXEL = 15
+ANSWER_SECONDS = 1  # a window that does not answer a ping within this time is taken as hung
 
 # Controls of the main layout in twips of the client area: (name, left, top, width, height).
 MAIN_CONTROLS = [
@@ -106,3 +107,48 @@ class Desktop:
                     return True
             time.sleep(0.05)
         return False
+
+
+class Window:
+    """The program's main window on the desktop, found by its caption."""
+
+    def __init__(self, desktop, process):
+        self.desktop = desktop
+        self.process = process
+        self.id = None
+        deadline = time.monotonic() + 30
+        while self.id is None and time.monotonic() < deadline:
+            found = desktop.xdotool("search", "--onlyvisible", "--pid", process.pid, "--name",
+                                    f"^{CAPTION}$").split()
+            self.id = int(found[0]) if found else None
+            time.sleep(0.1)
+        if self.id is None:
+            raise AssertionError("the window did not appear within 30 s")
+
+    def answers(self):
+        return self.desktop.pings_back(self.id, ANSWER_SECONDS)
+
+    def click(self, control):
+        _, left, top, width, height = control
+        out = self.desktop.xdotool("getwindowgeometry", "--shell", self.id)
+        where = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        x = int(where["X"]) + (left + width // 2) // TWIPS_PER_PIXEL
+        y = int(where["Y"]) + (top + height // 2) // TWIPS_PER_PIXEL
+        self.desktop.xdotool("mousemove", x, y, "click", 1)
+
+    def dialog(self, title, seconds):
+        """The program's first other window with the title to appear within the time, or None.
+        (By title: a tooltip is a window too.)"""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            found = self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
+                                         "--name", f"^{title}$").split()
+            others = [int(w) for w in found if int(w) != self.id]
+            if others:
+                return others[0]
+            assert self.answers(), "the window stopped answering while a dialog was awaited"
+        return None
+
+    def press(self, window, key):
+        self.desktop.xdotool("windowactivate", "--sync", window)
+        self.desktop.xdotool("key", key)

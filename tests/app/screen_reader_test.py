@@ -4,8 +4,10 @@ AT-SPI bridge on, read through the accessibility bus with pyatspi.
 
 Every control shown has a name of its own; every spinner's value is what its box shows, and
 follows it; the boxes that only show values are read-only; 「ウルフネット表示」 pressed through
-the Action interface draws the net, and the picture then says what it shows; Shift+F10 and the
-Menu key open the print button's menu. The tree is printed as a listener would walk it.
+the Action interface draws the net, and the picture then says what it shows; a print into a PDF
+file, accepted with Return in the print dialog, is told by the status bar, whose name a listener
+hears change; Shift+F10 and the Menu key open the print button's menu. The tree is printed as a
+listener would walk it.
 
 Run inside a session bus of its own: dbus-run-session -- screen_reader_test.py WULFFNET
 """
@@ -44,8 +46,11 @@ class Program:
     def __init__(self, binary, folder, desktop):
         import pyatspi
         self.pyatspi = pyatspi
+        # The folder is the home folder too, without Documents, and no print server answers, so a
+        # print goes into a PDF file in the folder.
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LC_ALL="C.UTF-8", XDG_CONFIG_HOME=folder)
+                   LC_ALL="C.UTF-8", XDG_CONFIG_HOME=folder, HOME=folder,
+                   CUPS_SERVER=os.path.join(folder, "no-print-server.sock"))
         self.process = subprocess.Popen([binary], cwd=folder, env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.desktop = desktop
@@ -201,6 +206,52 @@ class MenuListener:
         return self.focused[0] if self.focused else None
 
 
+class StatusListener:
+    """What a screen reader hears of the status bar: each name it takes. Registered before the
+    print, as the bus takes a while to pass events to a listener registered anew."""
+
+    def __init__(self, program):
+        self.heard = []
+        program.pyatspi.Registry.registerEventListener(self.hear,
+                                                       "object:property-change:accessible-name")
+
+    def hear(self, event):
+        try:
+            if event.source.getRoleName() == "status bar":
+                self.heard.append(event.source.name)
+        except Exception:  # an event of a program that has ended
+            pass
+
+    def wait_to_hear(self, text, seconds=20):
+        from gi.repository import GLib
+        deadline = time.monotonic() + seconds
+        while text not in self.heard and time.monotonic() < deadline:
+            GLib.MainContext.default().iteration(False)
+            time.sleep(0.02)
+        return text in self.heard
+
+
+def check_print_told(program, desktop, listener, folder, failures):
+    """The net printed through the print dialog, taken with Return as it opens: the PDF file is
+    written in the working folder, and the status bar says so."""
+    program.press("ウルフネット印刷")
+    dialog = wait_for("the print dialog", lambda: desktop.xdotool(
+        "search", "--onlyvisible", "--pid", program.process.pid, "--name", "^印刷$"), 20)
+    desktop.xdotool("windowactivate", "--sync", dialog.split()[0])
+    # A key pressed the moment the dialog is active can come before the dialog takes keys.
+    time.sleep(1)
+    desktop.xdotool("key", "Return")
+    told = "~/ウルフネット-20cm.pdf に保存しました。"
+    if not listener.wait_to_hear(told):
+        failures.append(f"the status bar was not heard to say {told!r}: {listener.heard}")
+    if not os.path.exists(os.path.join(folder, "ウルフネット-20cm.pdf")):
+        failures.append(f"no PDF file in the working folder: {sorted(os.listdir(folder))}")
+    status = [node for _, node in program.shown() if node.getRoleName() == "status bar"]
+    print(f"---- after the print: {[(node.name, node.description) for node in status]}")
+    if [node.name for node in status] != [told]:
+        failures.append(f"the status bar reads {[node.name for node in status]}")
+
+
 def green_pixels(program, desktop):
     """Pixels of the thin lines' colour (明るい緑) on the picture, smoothed into white or not."""
     x, y, width, height = program.control("ステレオ投影図").queryComponent().getExtents(
@@ -266,6 +317,8 @@ def main():
                 failures.append(f"ウルフネット表示 drew {drawn} pixels of the thin lines' colour")
             program.print_tree("after ウルフネット表示")
             check_names(program, failures)
+
+            check_print_told(program, desktop, StatusListener(program), folder, failures)
 
             menus = MenuListener(program)
             # A program each: the bus's client takes the items of a second menu for those of the

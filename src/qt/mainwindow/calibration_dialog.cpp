@@ -169,8 +169,9 @@ void CalibrationDialog::show_result() {
     return;
   }
   if (solved.confirmed) {
-    result->setText(QStringLiteral("測った値はページの記載どおりです。校正は正しく、このまま"
-                                   "変わりません。"));
+    result->setText(
+        QStringLiteral("測った値はページの記載どおりです。校正は正しく、このまま"
+                       "変わりません。"));
     return;
   }
   result->setText(

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -29,6 +30,9 @@ QFont interface_font() {
   font.setPointSize(9);
   return font;
 }
+
+// Long enough to read a path; the next message replaces it sooner.
+constexpr int kStatusShownMs = 20000;
 
 bool is_enter(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -98,6 +102,11 @@ void Form1Stereo::ウルフネット_Click() {
   ウルフネット印刷->show();
   PictureStereo->update();
   describe_picture(true);
+}
+
+// The status bar's accessible name is its message, so a screen reader hears each new one.
+void Form1Stereo::show_status(const QString& text) {
+  ステータスバー->showMessage(text, kStatusShownMs);
 }
 
 // Enter commits the diameter and index boxes; it is consumed so that no line break reaches the

@@ -107,6 +107,11 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   PageDrawer net_page_for_print();
   PageDrawer calibration_page_for_print();
 
+  // Says briefly in the status bar under the picture what has just been done (a page printed or
+  // saved, the calibration saved), where a screen reader hears it; the next message replaces it,
+  // and it goes after a while.
+  void show_status(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -170,21 +175,24 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Printing.
   void ウルフネット印刷_Click();
   void 印刷_Click();
-  // The job is named by the title; a PDF file is suggested in Documents under pdf_name; the page
-  // drawer is made on the GUI thread once the dialog is accepted, for the printer chosen there.
-  // Returns the printer when the page was printed, null otherwise.
+  // The job is named by the title; pdf_name is the page's own PDF file name, which the dialog
+  // offers unless the user printed the page to another file last time; the page drawer is made on
+  // the GUI thread once the dialog is accepted, for the printer chosen there. Returns the printer
+  // when the page was printed, null otherwise.
   std::shared_ptr<const QPrinter> run_print_job(const QString& title, const QString& pdf_name,
                                                 const PageForPrinter& page_for);
   // The net page for the printer, at the diameter the fit check leaves it.
   std::optional<PageDrawer> net_page_for(QPrinter& printer);
   // The calibration page for the printer, once its cross is found on the paper or the user
   // prints it all the same; `record` gets how it is drawn and what it states.
-  std::optional<PageDrawer> calibration_page_for(QPrinter& printer,
-                                                 PrintedCalibrationPage& record);
+  std::optional<PageDrawer> calibration_page_for(QPrinter& printer, PrintedCalibrationPage& record);
   std::shared_ptr<QPrinter> wait_for_printer(const QString& pdf_path, const QString& job);
   // A drawer of the page as the state is now, which the window may change meanwhile.
   PageDrawer page_of_current_state(std::function<void(StereoState&, DrawingSurface&)> draw) const;
   PageDrawer net_page_of_current_state() const;
+  // A page printed on a queue or into a file is told in the status bar, and the queue or the file
+  // (for the page whose own file name is pdf_name) is kept for the next print dialog.
+  void note_printed(const QPrinter& printer, const QString& pdf_name);
   void note_settings_write(const FileSave& save);
   void report_failed_settings_write(const FileSave& save);
   void report_unreadable_settings(const FileSave& copy);
@@ -203,10 +211,15 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void 印刷プレビュー_Click();
   void export_net_page(ExportFormat format);
   void export_net_only();
+  // The file an export goes to, chosen in the save dialog from the suggested path; a name typed
+  // without an extension gets the format's. None when the user cancels, or when the chosen folder
+  // cannot take a new file, which is told at once, before any further question.
+  std::optional<QString> ask_export_path(const QString& title, const QString& suggested,
+                                         const QString& filter, ExportFormat format);
   // The dpi of a PNG export of the layout, asked in the resolution dialog; none when cancelled.
   std::optional<int> ask_png_dpi(const QPageLayout& layout);
-  // Waits for the page drawn and saved at path on the export thread, and tells a failure; a
-  // cancelled wait drops the page and writes nothing.
+  // Waits for the page drawn and saved at path on the export thread, and tells where it went in
+  // the status bar, or why not in a message; a cancelled wait drops the page and writes nothing.
   void finish_export(const QString& path, const QString& wait_title, QFuture<FileSave> saved);
 
   // The calibration page and the calibration read from it.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
@@ -64,6 +65,8 @@ void Form1Stereo::name_controls() {
   name(Map径, QStringLiteral("ネットの直径（cm）"));
   Label1->setBuddy(Map径);
   name(PictureStereo, QStringLiteral("ステレオ投影図"));
+  // Unnamed, so that its name is the message it shows.
+  ステータスバー->setAccessibleDescription(QStringLiteral("印刷と保存の結果"));
 
   name_with_box(Limit_r_HScroll1, Limit_rText1, QStringLiteral("プリンター定数（twips）"));
   name_with_box(pr_cnt_xHScroll1, pr_cnt_xText1, QStringLiteral("ネットの中心 X（twips）"));

@@ -26,9 +26,8 @@ double net_radius_mm(const StereoState& state) { return state.MapD * 10 / 2; }
 // cannot be confirmed by a check page, only measured anew.
 std::optional<CurrentCalibration> current_calibration(const StereoState& state) {
   if (!state.printer_correction || !state.printer_shift) return std::nullopt;
-  return CurrentCalibration{
-      {state.pr_cnt_x, state.printer_correction->x, state.printer_shift->x},
-      {state.pr_cnt_y, state.printer_correction->y, state.printer_shift->y}};
+  return CurrentCalibration{{state.pr_cnt_x, state.printer_correction->x, state.printer_shift->x},
+                            {state.pr_cnt_y, state.printer_correction->y, state.printer_shift->y}};
 }
 
 }  // namespace
@@ -109,6 +108,7 @@ bool Form1Stereo::save_printer_calibration(const Calibration& calibration, const
   set_printer_settings(*state_, settings);
   set_printer_correction(*state_, stored);
   show_printer_settings();
+  show_status(QStringLiteral("校正を保存しました。"));
   return true;
 }
 

@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QStatusBar;
 class QTimer;
 
 namespace wulff {
@@ -97,6 +98,8 @@ struct Form1StereoControls {
   QLabel* 投影方位l = nullptr;
   QLabel* 投影方位k = nullptr;
   QLabel* 投影方位h = nullptr;
+  // Under the picture: what has just been done, said briefly.
+  QStatusBar* ステータスバー = nullptr;
 };
 
 }  // namespace wulff

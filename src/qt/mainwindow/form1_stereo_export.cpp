@@ -14,9 +14,11 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/page_titles.h"
+#include "qt/export/net_only_choices.h"
 #include "qt/export/net_only_drawer.h"
 #include "qt/export/page_export.h"
 #include "qt/export/page_painting.h"
+#include "qt/files/new_file_refusal.h"
 #include "qt/files/suggested_files.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/mainwindow/net_only_dialog.h"
@@ -40,11 +42,6 @@ QString export_title(ExportFormat format) {
 QString export_filter(ExportFormat format) {
   return QStringLiteral("%1 (*.%2)")
       .arg(export_extension(format).toUpper(), export_extension(format));
-}
-
-// The name an export suggests: in the Documents folder, with the diameter as the window writes it.
-QString suggested_export_path(double map_diameter, ExportFormat format) {
-  return in_documents(net_page_file_name(map_diameter, export_extension(format)));
 }
 
 }  // namespace
@@ -113,15 +110,15 @@ void Form1Stereo::印刷プレビュー_Click() {
   preview_dialog_(dialog);
 }
 
-// A4, as the printed page, suggested in the Documents folder under a name with the diameter. The
+// A4, as the printed page, suggested under a name with the diameter (see suggested_path). The
 // page is drawn and saved on the export thread from a copy of the state, while the window keeps
 // painting and takes no input; a cancelled export drops the page and writes nothing.
 void Form1Stereo::export_net_page(ExportFormat format) {
-  QString path = save_file_dialog_(
-      export_title(format), suggested_export_path(state_->MapD, format), export_filter(format));
-  if (path.isEmpty()) return;
-  // A name typed without an extension gets the format's.
-  if (QFileInfo(path).suffix().isEmpty()) path += u'.' + export_extension(format);
+  const std::optional<QString> path = ask_export_path(
+      export_title(format),
+      suggested_path(net_page_file_name(state_->MapD, export_extension(format)), working_folder_),
+      export_filter(format), format);
+  if (!path) return;
   const QPageLayout layout = export_page_layout(QPageSize::A4);
   int dpi = kDefaultPngDpi;
   if (format == ExportFormat::png) {
@@ -137,43 +134,64 @@ void Form1Stereo::export_net_page(ExportFormat format) {
   }
   // The settings were read for the check just now; the page is drawn with them.
   finish_export(
-      path, export_title(format),
-      export_page_on(*export_thread_, path, format, layout, dpi, net_page_of_current_state(),
+      *path, export_title(format),
+      export_page_on(*export_thread_, *path, format, layout, dpi, net_page_of_current_state(),
                      QString::fromStdString(net_page_title(state_->MapD))));
 }
 
 // The net alone in true centimetres, in the format the file's extension names; SVG, the figure
 // a report takes, when it names none. It needs no printer settings: the figure is true to size
-// by construction.
+// by construction. The folder and the legend are offered as the user last chose them.
 void Form1Stereo::export_net_only() {
   const QString filters =
       QStringList{export_filter(ExportFormat::svg), export_filter(ExportFormat::pdf),
                   export_filter(ExportFormat::png)}
           .join(QStringLiteral(";;"));
-  QString path = save_file_dialog_(kNetOnlyTitle,
-                                   suggested_export_path(state_->MapD, ExportFormat::svg), filters);
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += u'.' + export_extension(ExportFormat::svg);
-  const std::optional<ExportFormat> format = export_format_of(path);
+  const NetOnlyChoices last = last_net_only_choices();
+  const std::optional<QString> path = ask_export_path(
+      kNetOnlyTitle,
+      suggested_path(net_page_file_name(state_->MapD, export_extension(ExportFormat::svg)),
+                     working_folder_, last.folder),
+      filters, ExportFormat::svg);
+  if (!path) return;
+  const std::optional<ExportFormat> format = export_format_of(*path);
   if (!format) {
     message_box_(QStringLiteral("%1 は書き出せません。名前の末尾を .pdf、.svg、.png の"
                                 "どれかにしてください。")
-                     .arg(QFileInfo(path).fileName()));
+                     .arg(QFileInfo(*path).fileName()));
     return;
   }
   NetOnlyDialog options(this);
+  options.legend_box->setChecked(last.legend);
   net_only_dialog_(options);
   if (options.result() != QDialog::Accepted) return;
-  const NetOnlyFigure figure = net_only_figure(*state_, options.legend_box->isChecked());
+  const bool legend = options.legend_box->isChecked();
+  remember_net_only_choices({.folder = QFileInfo(*path).absolutePath(), .legend = legend});
+  const NetOnlyFigure figure = net_only_figure(*state_, legend);
   int dpi = kDefaultPngDpi;
   if (*format == ExportFormat::png) {
     const std::optional<int> asked = ask_png_dpi(figure.layout);
     if (!asked) return;
     dpi = *asked;
   }
-  finish_export(path, kNetOnlyTitle,
-                export_page_on(*export_thread_, path, *format, figure.layout, dpi, figure.page,
+  finish_export(*path, kNetOnlyTitle,
+                export_page_on(*export_thread_, *path, *format, figure.layout, dpi, figure.page,
                                QString::fromStdString(net_page_title(state_->MapD))));
+}
+
+std::optional<QString> Form1Stereo::ask_export_path(const QString& title, const QString& suggested,
+                                                    const QString& filter, ExportFormat format) {
+  QString path = save_file_dialog_(title, suggested, filter);
+  if (path.isEmpty()) return std::nullopt;
+  if (QFileInfo(path).suffix().isEmpty()) path += u'.' + export_extension(format);
+  const QString folder = QFileInfo(path).absolutePath();
+  if (const std::optional<QString> refusal = new_file_refusal(folder)) {
+    message_box_(QStringLiteral("フォルダー %1 にはファイルを書き込めません（%2）。\n"
+                                "別のフォルダーを選んでください。")
+                     .arg(folder, *refusal));
+    return std::nullopt;
+  }
+  return path;
 }
 
 std::optional<int> Form1Stereo::ask_png_dpi(const QPageLayout& layout) {
@@ -192,7 +210,9 @@ void Form1Stereo::finish_export(const QString& path, const QString& wait_title,
     return;
   }
   const FileSave save = saved.result();
-  if (!save.saved) {
+  if (save.saved) {
+    show_status(QStringLiteral("%1 に書き出しました。").arg(path_as_shown(save.path)));
+  } else {
     message_box_(export_failure_message(save));
   }
 }

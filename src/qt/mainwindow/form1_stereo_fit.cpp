@@ -64,9 +64,9 @@ std::optional<double> Form1Stereo::print_diameter(const PageFit& fit) {
     if (goes_ahead(fit, QStringLiteral("このまま印刷しますか？"))) return state_->MapD;
     return std::nullopt;
   }
-  const QString text = fit_lines(fit).join(u'\n') +
-                       QStringLiteral("\n\n%1 で印刷しますか？")
-                           .arg(centimetres(fit.shrinking->largest_cm));
+  const QString text =
+      fit_lines(fit).join(u'\n') +
+      QStringLiteral("\n\n%1 で印刷しますか？").arg(centimetres(fit.shrinking->largest_cm));
   switch (fit_choice_box_(text, fit.shrinking->largest_cm)) {
     case FitChoice::at_largest:
       return fit.shrinking->largest_cm;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "qt/mainwindow/form1_stereo.h"
@@ -112,6 +113,10 @@ void Form1Stereo::build_controls() {
   k = place(multi_line_box(this), 2880, 240, 615, 375);
   h = place(multi_line_box(this), 1320, 240, 615, 375);
   PictureStereo = place(new PictureBox(this), 480, 1680, 9255, 8295);
+  // Below the picture and the hidden ↓ button, as wide as the picture; the window is a line
+  // taller for it.
+  ステータスバー = place(new QStatusBar(this), 480, 10095, 9255, 300);
+  ステータスバー->setSizeGripEnabled(false);
   build_printer_settings_frame();
 
   印刷 = place(button(this, QStringLiteral("印刷")), 8280, 240, 615, 375);
@@ -271,6 +276,7 @@ void Form1Stereo::stack_front_to_back() {
       投影方位l,
       投影方位k,
       投影方位h,
+      ステータスバー,
   };
   for (auto it = std::rbegin(front_to_back); it != std::rend(front_to_back); ++it) (*it)->raise();
   window_layer_->lower();

@@ -17,6 +17,7 @@
 #include "qt/files/suggested_files.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/calibration_store.h"
+#include "qt/printing/last_pdf_file.h"
 #include "qt/printing/last_printer.h"
 #include "qt/printing/print_job.h"
 #include "qt/printing/prset_file.h"
@@ -249,22 +250,26 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
 }
 
 // One print job, named by the title at the queue and in a PDF file: the dialog, then the page on
-// the chosen printer. The dialog offers the PDF file in Documents, where the exports go, and
-// without any printer it is the dialog's only choice; a page printed on a queue makes it the one
-// the next dialog opens on. The page is taken from the state once the dialog is accepted, and its
-// fit to the chosen paper checked there, on the GUI thread. The page is then handed to the print
-// system's thread, which may wait long on a print server; the user can stop waiting. A failure is
-// reported naming the printer or the file.
+// the chosen printer. The dialog offers the PDF file the page was last printed to, else one in a
+// folder that takes it (see pdf_file_to_offer), and without any printer it is the dialog's only
+// choice; a page printed on a queue makes it the one the next dialog opens on. The page is taken
+// from the state once the dialog is accepted, and its fit to the chosen paper checked there, on
+// the GUI thread. The page is then handed to the print system's thread, which may wait long on a
+// print server; the user can stop waiting. A failure is reported naming the printer or the file.
 std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(const QString& title,
                                                            const QString& pdf_name,
                                                            const PageForPrinter& page_for) {
   const std::shared_ptr<QPrinter> printer =
-      wait_for_printer(in_documents(pdf_name), QStringLiteral("印刷"));
+      wait_for_printer(pdf_file_to_offer(pdf_name, working_folder_), QStringLiteral("印刷"));
   if (!printer) return nullptr;
   name_print_job(*printer, title);
   if (!print_dialog_(*printer)) return nullptr;
   std::optional<PageDrawer> page = page_for(*printer);
-  if (!page) return nullptr;
+  if (!page) {
+    // Kept back after a question about the paper: said, lest silence pass for a print.
+    show_status(QStringLiteral("「%1」は印刷しませんでした。").arg(title));
+    return nullptr;
+  }
   const QFuture<PrintResult> job = print_page_in_turn(printer, std::move(*page));
   if (!wait_for_answer(this, kPrintTitle, QStringLiteral("ページを印刷システムに送っています…"),
                        QFuture<void>(job))) {
@@ -274,17 +279,27 @@ std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(const QString& title,
     return nullptr;
   }
   const PrintResult result = job.result();
-  if (result.outcome == PrintOutcome::printed &&
-      printer->outputFormat() == QPrinter::NativeFormat) {
-    remember_printer(printer->printerName());
+  if (result.outcome == PrintOutcome::printed) {
+    note_printed(*printer, pdf_name);
+    return printer;
   }
-  if (result.outcome == PrintOutcome::printed) return printer;
   if (result.outcome == PrintOutcome::not_saved) {
     message_box_(export_failure_message(result.save));
   } else {
     message_box_(failure_message(result.outcome).arg(print_target(*printer)));
   }
   return nullptr;
+}
+
+void Form1Stereo::note_printed(const QPrinter& printer, const QString& pdf_name) {
+  if (printer.outputFormat() == QPrinter::NativeFormat) {
+    remember_printer(printer.printerName());
+    show_status(QStringLiteral("「%1」をプリンター「%2」に送りました。")
+                    .arg(printer.docName(), printer.printerName()));
+  } else {
+    remember_pdf_file(printer.outputFileName(), pdf_name);
+    show_status(QStringLiteral("%1 に保存しました。").arg(path_as_shown(printer.outputFileName())));
+  }
 }
 
 }  // namespace wulff

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <cmath>
 #include <utility>
@@ -28,7 +29,8 @@ namespace {
 constexpr int kSplashTimerMs = 1000;
 constexpr int kPrintPreparationDelayMs = 300;  // once the main window has appeared
 constexpr int kSplashOuterWidth = 3852, kSplashOuterHeight = 4700;  // twips
-constexpr int kMainOuterWidth = 10275, kMainOuterHeight = 10620;
+// A line taller than the picture and its buttons need, for the status bar.
+constexpr int kMainOuterWidth = 10275, kMainOuterHeight = 10920;
 
 // The number a style box holds, as a whole number.
 int box_number(const QLineEdit* box) {
@@ -78,6 +80,7 @@ void Form1Stereo::Form_Load() {
 
   プリンター設定->hide();
   PictureStereo->hide();
+  ステータスバー->hide();
   set_fixed_single_border();
 
   s.OutDev = OutDevice::ds;
@@ -131,8 +134,8 @@ void Form1Stereo::show_main_window() {
   printed_picture_ = std::move(picture.printed);
   describe_picture(false);
 
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{Label1, Map径, Command1, ウルフネット, PictureStereo}) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{Label1, Map径, Command1, ウルフネット,
+                                                         PictureStereo, ステータスバー}) {
     widget->show();
   }
 

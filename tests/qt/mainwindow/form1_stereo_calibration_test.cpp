@@ -13,16 +13,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 
 #include "form1_stereo_fixture.h"
 #include "qt/mainwindow/calibration_dialog.h"
-#include "qt/widgets/millimetre_box.h"
 #include "qt/printing/calibration_page_record.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
 #include "qt/printing/user_settings.h"
+#include "qt/widgets/millimetre_box.h"
 #include "support/pdf_info.h"
 #include "support/recording_surface.h"
 #include "support/write_protected_folder.h"
@@ -114,6 +115,7 @@ TEST_F(CalibrationTest, MeasurementsTypedIntoTheDialogAreSavedAndPrintedWith) {
   });
   EXPECT_FALSE(still_open);
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_EQ(form.ステータスバー->currentMessage(), QStringLiteral("校正を保存しました。"));
 
   const QDir folder(dir.path());
   EXPECT_EQ(read_prset(folder), (PrinterSettings{15000, 5699, 7680}));
@@ -383,6 +385,7 @@ TEST_F(CalibrationTest, ASaveThatFailsChangesNothingAndSaysWhy) {
     EXPECT_EQ(state().printer_correction, correction_before);
     EXPECT_EQ(state().pr_cnt_x, 5700);
     EXPECT_EQ(form.pr_cnt_xHScroll1->value(), 5700);
+    EXPECT_EQ(form.ステータスバー->currentMessage(), QString()) << "nothing said to be saved";
   }
 }
 
@@ -463,6 +466,8 @@ TEST_F(CalibrationTest, AShrinkingPrinterOffersTheLargestNetThatFits) {
                 QString::fromUtf8(c.title));
     } else {
       EXPECT_FALSE(QFileInfo::exists(path("net.pdf")));
+      EXPECT_EQ(form.ステータスバー->currentMessage(),
+                QStringLiteral("「ウルフネット 20 cm」は印刷しませんでした。"));
     }
   }
   EXPECT_EQ(state().MapD, 20) << "the window's diameter stays";

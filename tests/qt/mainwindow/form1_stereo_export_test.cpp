@@ -27,6 +27,7 @@
 #include "qt/mainwindow/resolution_dialog.h"
 #include "support/pdf_info.h"
 #include "support/recording_surface.h"
+#include "support/write_protected_folder.h"
 
 namespace wulff {
 namespace {
@@ -103,9 +104,11 @@ TEST_F(Form1StereoExportTest, PreviewShowsOnePageOnThePrintersPaperWithTheSavedS
   EXPECT_TRUE(messages.isEmpty());
 }
 
+// Each export is suggested in Documents, and told in the status bar once written.
 TEST_F(Form1StereoExportTest, ExportsSuggestANameInDocumentsAndWriteTheFile) {
   show_main_window();
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString documents = path("Documents");
+  const DocumentsAt redirect(documents);
   struct Case {
     QAction* action;
     const char* title;
@@ -127,12 +130,20 @@ TEST_F(Form1StereoExportTest, ExportsSuggestANameInDocumentsAndWriteTheFile) {
     EXPECT_EQ(dialogs, QStringList({QString::fromUtf8(c.title), documents + u'/' + c.name,
                                     QString::fromUtf8(c.filter)}));
     EXPECT_TRUE(read_file(QString::fromUtf8(c.name)).startsWith(c.starts));
+    EXPECT_EQ(form.ステータスバー->currentMessage(),
+              chosen_path + QStringLiteral(" に書き出しました。"));
   }
   EXPECT_EQ(resolutions, QList<int>({300, 1200})) << "300 dpi suggested, A4 within the limit";
   EXPECT_EQ(QImage(path("ウルフネット-20cm.png")).size(), QSize(331, 468));
   EXPECT_EQ(read_file("prset.dat"), " 15000         5700          7000 \r\n")
       << "settings reloaded as for the print";
   EXPECT_TRUE(messages.isEmpty());
+
+  // An account without a Documents folder gets the working folder instead.
+  QDir(documents).removeRecursively();
+  dialogs.clear();
+  form.PDF書き出し->trigger();
+  EXPECT_EQ(dialogs.value(1), path("ウルフネット-20cm.pdf"));
 }
 
 TEST_F(Form1StereoExportTest, CancelledOrFailedExportLeavesNoFile) {
@@ -151,12 +162,42 @@ TEST_F(Form1StereoExportTest, CancelledOrFailedExportLeavesNoFile) {
   EXPECT_TRUE(read_file("typed without extension.pdf").startsWith("%PDF-"));
   QFile::remove(path("typed without extension.pdf"));
 
+  // A folder that is not there is told before the page is drawn.
   chosen_path = path("no/such/folder/net.svg");
   form.SVG書き出し->trigger();
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].startsWith(chosen_path + QStringLiteral(" を書き出せませんでした（")))
+  EXPECT_TRUE(messages[0].startsWith(
+      QStringLiteral("フォルダー %1 にはファイルを書き込めません（").arg(path("no/such/folder"))))
       << messages[0].toStdString();
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"prset.dat"}));
+}
+
+// A folder that takes no new file is told as soon as it is chosen, before the resolution or the
+// net-only dialog asks anything, and nothing is written.
+TEST_F(Form1StereoExportTest, AFolderThatTakesNoFileIsToldBeforeAnyFurtherQuestion) {
+  show_main_window();
+  int net_only_dialogs = 0;
+  form.set_net_only_dialog([&](NetOnlyDialog& dialog) {
+    ++net_only_dialogs;
+    dialog.accept();
+  });
+  chosen_dpi = 40;
+  QDir().mkpath(path("protected"));
+  const WriteProtectedFolder protection(path("protected").toStdString());
+  ASSERT_TRUE(protection.refuses_new_files());
+  for (QAction* action : {form.PNG書き出し, form.ネットのみ書き出し}) {
+    SCOPED_TRACE(action->text().toStdString());
+    messages.clear();
+    chosen_path = path("protected/net.png");
+    action->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(
+        QStringLiteral("フォルダー %1 にはファイルを書き込めません（").arg(path("protected"))))
+        << messages[0].toStdString();
+  }
+  EXPECT_TRUE(resolutions.isEmpty());
+  EXPECT_EQ(net_only_dialogs, 0);
+  EXPECT_EQ(QDir(path("protected")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // The file is named for the net with the diameter as the window writes it.
@@ -175,18 +216,22 @@ TEST_F(Form1StereoExportTest, PdfAndSvgCarryTheNetsNameAndTheProgram) {
 }
 
 // The net alone, in the format the name's extension says (SVG when it says none), with the legend
-// ticked by keyboard in a dialog of its own; a name of no format is refused in words.
+// ticked by keyboard in a dialog of its own; a name of no format is refused in words. Each export
+// opens in the folder and with the legend the user chose last.
 TEST_F(Form1StereoExportTest, NetOnlyWritesTheNetInTheFormatOfTheName) {
+  const DocumentsAt documents(path("Documents"));
   show_main_window();
   state().MapD = 15;
   bool legend = false;
+  std::optional<bool> opened_with_legend;
   std::optional<bool> accept;
   form.set_net_only_dialog([&](NetOnlyDialog& dialog) {
     EXPECT_EQ(dialog.legend_box->accessibleName(), QStringLiteral("凡例を付ける"));
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(QApplication::focusWidget(), dialog.legend_box);
-    if (legend) QTest::keyClick(dialog.legend_box, Qt::Key_Space);
+    opened_with_legend = dialog.legend_box->isChecked();
+    if (*opened_with_legend != legend) QTest::keyClick(dialog.legend_box, Qt::Key_Space);
     EXPECT_EQ(dialog.legend_box->isChecked(), legend);
     if (accept.value_or(true)) {
       QTest::keyClick(&dialog, Qt::Key_Return);
@@ -199,12 +244,14 @@ TEST_F(Form1StereoExportTest, NetOnlyWritesTheNetInTheFormatOfTheName) {
     const char* written;
     bool legend;
     QByteArray starts;
+    const char* suggested;  // in the test's folder
+    bool opened_with_legend;
   };
   const Case cases[] = {
-      {"plain.svg", "plain.svg", false, "<?xml"},
-      {"legend.pdf", "legend.pdf", true, "%PDF-"},
-      {"bare", "bare.svg", false, "<?xml"},
-      {"image.png", "image.png", true, "\x89PNG"},
+      {"plain.svg", "plain.svg", false, "<?xml", "Documents/ウルフネット-15cm.svg", false},
+      {"legend.pdf", "legend.pdf", true, "%PDF-", "ウルフネット-15cm.svg", false},
+      {"bare", "bare.svg", false, "<?xml", "ウルフネット-15cm.svg", true},
+      {"image.png", "image.png", true, "\x89PNG", "ウルフネット-15cm.svg", false},
   };
   chosen_dpi = 40;
   for (const Case& c : cases) {
@@ -213,11 +260,9 @@ TEST_F(Form1StereoExportTest, NetOnlyWritesTheNetInTheFormatOfTheName) {
     legend = c.legend;
     chosen_path = path(QString::fromUtf8(c.chosen));
     form.ネットのみ書き出し->trigger();
-    EXPECT_EQ(dialogs,
-              QStringList({"ネットのみ書き出し",
-                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                               "/ウルフネット-15cm.svg",
-                           "SVG (*.svg);;PDF (*.pdf);;PNG (*.png)"}));
+    EXPECT_EQ(dialogs, QStringList({"ネットのみ書き出し", path(QString::fromUtf8(c.suggested)),
+                                    "SVG (*.svg);;PDF (*.pdf);;PNG (*.png)"}));
+    EXPECT_EQ(opened_with_legend, c.opened_with_legend);
     EXPECT_TRUE(read_file(QString::fromUtf8(c.written)).startsWith(c.starts));
   }
   const QMap<QString, QString> info = pdf_info(path("legend.pdf"));

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
 
 #include "core/base/stereo_state.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/user_settings.h"
 
 QT_BEGIN_NAMESPACE
 // Failures show texts as text.
@@ -21,12 +24,35 @@ QT_END_NAMESPACE
 
 namespace wulff {
 
-// A window working in a folder of its own, with its messages collected instead of shown, its
-// questions collected and answered with `answer` (a shrinking printer's with `fit_choice`), and a
-// print dialog that must not be reached unless a test sets one.
+// The user's Documents folder, moved to the given folder through the user-dirs file the standard
+// paths read, for as long as it lives. The folder is made unless, as on a new account, there is
+// none.
+class DocumentsAt {
+ public:
+  explicit DocumentsAt(const QString& folder, bool exists = true)
+      : file_(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs")) {
+    if (exists) QDir().mkpath(folder);
+    QFile dirs(file_);
+    if (dirs.open(QIODevice::WriteOnly)) {
+      dirs.write("XDG_DOCUMENTS_DIR=\"" + folder.toUtf8() + "\"\n");
+    }
+  }
+  ~DocumentsAt() { QFile::remove(file_); }
+  DocumentsAt(const DocumentsAt&) = delete;
+  DocumentsAt& operator=(const DocumentsAt&) = delete;
+
+ private:
+  QString file_;
+};
+
+// A window working in a folder of its own, for a user of whom nothing is remembered yet, with
+// its messages collected instead of shown, its questions collected and answered with `answer` (a
+// shrinking printer's with `fit_choice`), and a print dialog that must not be reached unless a
+// test sets one.
 class Form1StereoTest : public testing::Test {
  protected:
   Form1StereoTest() : form(dir.path()) {
+    user_settings().clear();
     form.set_message_box([this](const QString& text) { messages.push_back(text); });
     form.set_question_box([this](const QString& text) {
       questions.push_back(text);

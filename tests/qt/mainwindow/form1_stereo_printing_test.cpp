@@ -385,56 +385,72 @@ TEST_F(Form1StereoTest, NetPrintGoesThroughOneDialogIntoAPdfFileNamedForTheNet) 
   EXPECT_EQ(state().Printer, nullptr);
 }
 
-// The user's Documents folder, moved into the test's folder through the user-dirs file the
-// standard paths read, for as long as it lives.
-class DocumentsIn {
- public:
-  explicit DocumentsIn(const QString& folder)
-      : file_(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs")) {
-    QDir().mkpath(folder);
-    QFile dirs(file_);
-    if (dirs.open(QIODevice::WriteOnly)) {
-      dirs.write("XDG_DOCUMENTS_DIR=\"" + folder.toUtf8() + "\"\n");
-    }
-  }
-  ~DocumentsIn() { QFile::remove(file_); }
-  DocumentsIn(const DocumentsIn&) = delete;
-  DocumentsIn& operator=(const DocumentsIn&) = delete;
-
- private:
-  QString file_;
-};
-
-// On a system without printers the dialog offers only a PDF file: the one in Documents under the
-// name the export suggests, and the page goes there when the dialog is accepted as it is.
-TEST_F(Form1StereoTest, PrintDialogOffersThePdfFileInDocuments) {
-  const QString documents = path("Documents");
-  const DocumentsIn redirect(documents);
-  ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+// On a system without printers the dialog offers only a PDF file, under the name the export
+// suggests: in Documents, or in the working folder on an account that has no Documents folder.
+// The page goes there when the dialog is accepted as it is, and the status bar says so.
+TEST_F(Form1StereoTest, PrintDialogOffersAPdfFileThatCanBeWritten) {
   show_main_window();
   form.Map径->clear();
   QTest::keyClicks(form.Map径, "15.5");
   QTest::keyClick(form.Map径, Qt::Key_Return);
   form.ウルフネット->click();
   struct Case {
+    bool documents;  // whether the account has its Documents folder
     std::function<void()> print;
-    const char* name;
+    const char* offered;  // in the test's folder
   };
-  const Case cases[] = {{[&] { form.ウルフネット印刷->click(); }, "ウルフネット-15.5cm.pdf"},
-                        {[&] { form.校正ページ印刷->trigger(); }, "校正ページ.pdf"}};
+  const Case cases[] = {
+      {true, [&] { form.ウルフネット印刷->click(); }, "Documents/ウルフネット-15.5cm.pdf"},
+      {true, [&] { form.校正ページ印刷->trigger(); }, "Documents/校正ページ.pdf"},
+      {false, [&] { form.ウルフネット印刷->click(); }, "ウルフネット-15.5cm.pdf"},
+      {false, [&] { form.校正ページ印刷->trigger(); }, "校正ページ.pdf"},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.offered);
+    const DocumentsAt documents(path("Documents"), c.documents);
+    if (!c.documents) QDir(path("Documents")).removeRecursively();
     QString offered;
     form.set_print_dialog([&](QPrinter& printer) {
       offered = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : "";
       return true;
     });
     c.print();
-    EXPECT_EQ(offered, documents + u'/' + QString::fromUtf8(c.name));
-    EXPECT_TRUE(read_file(QStringLiteral("Documents/") + c.name).startsWith("%PDF-"));
+    EXPECT_EQ(offered, path(QString::fromUtf8(c.offered)));
+    EXPECT_TRUE(read_file(QString::fromUtf8(c.offered)).startsWith("%PDF-"));
+    EXPECT_EQ(form.ステータスバー->currentMessage(), offered + QStringLiteral(" に保存しました。"));
   }
   EXPECT_TRUE(messages.isEmpty());
-  EXPECT_FALSE(QFile::exists(path("ウルフネット.pdf"))) << "nothing in the working folder";
+  EXPECT_FALSE(QFile::exists(path("Documents"))) << "no Documents folder made";
+}
+
+// A file the user typed is offered again for the same page, and its folder for other pages,
+// while that folder is there.
+TEST_F(Form1StereoTest, PrintDialogOffersTheFileLastPrintedTo) {
+  const DocumentsAt documents(path("Documents"));
+  show_main_window();
+  form.ウルフネット->click();
+  const QString typed = path("reports/mine.pdf");
+  QDir().mkpath(path("reports"));
+  QStringList offered;
+  form.set_print_dialog([&](QPrinter& printer) {
+    offered << printer.outputFileName();
+    if (offered.size() == 1) printer.setOutputFileName(typed);
+    return true;
+  });
+  form.ウルフネット印刷->click();
+  EXPECT_TRUE(read_file("reports/mine.pdf").startsWith("%PDF-"));
+  form.ウルフネット印刷->click();
+  form.校正ページ印刷->trigger();
+  state().MapD = 15;
+  form.ウルフネット印刷->click();
+  QDir(path("reports")).removeRecursively();
+  form.ウルフネット印刷->click();
+
+  EXPECT_EQ(offered,
+            QStringList({path("Documents/ウルフネット-20cm.pdf"), typed,
+                         path("reports/校正ページ.pdf"), path("reports/ウルフネット-15cm.pdf"),
+                         path("Documents/ウルフネット-15cm.pdf")}));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(Form1StereoTest, CancelledPrintTouchesNothing) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "core/base/drawing_surface.h"
@@ -51,7 +52,7 @@ TEST_F(Form1StereoTest, SplashShowsThePictureInAFixedSmallWindowUntilTheTimerFir
       f, {f.OpeningFrame1, f.Image1, f.印刷設定, f.ウルフネット制御, f.VScroll4, f.太線間隔}, true);
   expect_visible(f,
                  {f.PictureStereo, f.プリンター設定, f.Map径, f.Label1, f.Command1, f.ウルフネット,
-                  f.ウルフネット印刷},
+                  f.ウルフネット印刷, f.ステータスバー},
                  false);
   expect_visible(f, engine_controls(f), false);
 
@@ -82,15 +83,23 @@ TEST_F(Form1StereoTest, TimerLaysOutTheMainWindowOnce) {
   EXPECT_FALSE(f.Timer1->isActive());
   expect_visible(f,
                  {f.ウルフネット制御, f.ウルフネット, f.Label1, f.Map径, f.印刷設定, f.Command1,
-                  f.PictureStereo},
+                  f.PictureStereo, f.ステータスバー},
                  true);
   expect_visible(f, {f.OpeningFrame1, f.Image1, f.ウルフネット印刷, f.プリンター設定}, false);
   expect_visible(f, engine_controls(f), false);
 
-  EXPECT_EQ(f.frameGeometry(), QRect(0, 0, 685, 708)) << "outer size 10275 x 10620 twips";
+  EXPECT_EQ(f.frameGeometry(), QRect(0, 0, 685, 728)) << "outer size 10275 x 10920 twips";
   EXPECT_NE(f.minimumSize(), f.maximumSize()) << "the main window is sizable";
   EXPECT_EQ(f.PictureStereo->geometry(), QRect(32, 112, 617, 553));
   EXPECT_EQ(f.childAt(300, 300), f.PictureStereo);
+  // The status bar lies under the picture, as wide, clear of every control (the hidden ↓ too).
+  EXPECT_EQ(f.ステータスバー->geometry(), QRect(32, 673, 617, 20));
+  for (const QWidget* control : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != f.ステータスバー && control->geometry() != f.rect()) {
+      EXPECT_FALSE(control->geometry().intersects(f.ステータスバー->geometry()))
+          << control->metaObject()->className() << " " << control->accessibleName().toStdString();
+    }
+  }
 
   form.ウルフネット->click();
   EXPECT_TRUE(f.ウルフネット印刷->isVisibleTo(&f));

@@ -6,11 +6,12 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
+#include "form1_stereo_fixture.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "support/private_cups_server.h"
 
@@ -70,23 +71,26 @@ TEST_F(LastPrinter, TheDialogOpensOnTheQueueLastPrintedOnWhileItIsThere) {
   EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
 }
 
-// On a queue the dialog still offers the PDF file in Documents, should the user pick a file; the
-// page printed on the queue leaves no such file.
-TEST_F(LastPrinter, TheDialogOnAQueueOffersThePdfFileInDocumentsAndPrintsOnTheQueue) {
+// On a queue the dialog still offers a PDF file, should the user pick a file: here, with no
+// Documents folder, in the working folder. The page printed on the queue leaves no such file, and
+// the status bar says where it went.
+TEST_F(LastPrinter, TheDialogOnAQueueOffersAPdfFileAndPrintsOnTheQueue) {
   QString offered;
   bool native = false;
   choose = [&](QPrinter& printer) {
     offered = printer.outputFileName();
     native = printer.outputFormat() == QPrinter::NativeFormat;
   };
+  const DocumentsAt documents(QDir(working.path()).filePath("Documents"), false);
   open_window();
   form->ウルフネット印刷->click();
 
   EXPECT_EQ(opened_on.join(u' ').toStdString(), "default");
   EXPECT_TRUE(native);
-  EXPECT_EQ(offered, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                         QStringLiteral("/ウルフネット-20cm.pdf"));
+  EXPECT_EQ(offered, QDir(working.path()).filePath(QStringLiteral("ウルフネット-20cm.pdf")));
   EXPECT_FALSE(QFile::exists(offered));
+  EXPECT_EQ(form->ステータスバー->currentMessage(),
+            QStringLiteral("「ウルフネット 20 cm」をプリンター「default」に送りました。"));
   EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
 }
 

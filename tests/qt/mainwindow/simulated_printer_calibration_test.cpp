@@ -21,8 +21,8 @@
 
 #include "form1_stereo_fixture.h"
 #include "qt/mainwindow/calibration_dialog.h"
-#include "qt/widgets/millimetre_box.h"
 #include "qt/printing/user_settings.h"
+#include "qt/widgets/millimetre_box.h"
 #include "support/calibration_marks.h"
 #include "support/printed_circle.h"
 #include "support/simulated_printer.h"
