@@ -62,10 +62,9 @@ PrintedCalibrationPage printed_calibration_page(const QString& queue, const QPag
   const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
   const QRectF sheet = layout.fullRect(QPageLayout::Millimeter);
   const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
-  const CalibrationSheet twips{margins.left() * kTwipsPerMillimetre,
-                               margins.top() * kTwipsPerMillimetre,
-                               printable.width() * kTwipsPerMillimetre,
-                               printable.height() * kTwipsPerMillimetre};
+  const CalibrationSheet twips{
+      margins.left() * kTwipsPerMillimetre, margins.top() * kTwipsPerMillimetre,
+      printable.width() * kTwipsPerMillimetre, printable.height() * kTwipsPerMillimetre};
   return {.printer = queue.toStdString(),
           .margin_left = margins.left(),
           .margin_top = margins.top(),

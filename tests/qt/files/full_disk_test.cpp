@@ -144,7 +144,8 @@ TEST_P(FullFolder, ACalibrationLeavesBothOldFilesByteForByte) {
     ASSERT_EQ(file.write(old_calibration), old_calibration.size());
   }
   fill_after_writing_the_calibration();
-  const FileSave save = save_calibration(folder, {15000, 6000, 7100}, {{1.04, 1.04}, std::nullopt, "New"});
+  const FileSave save =
+      save_calibration(folder, {15000, 6000, 7100}, {{1.04, 1.04}, std::nullopt, "New"});
   EXPECT_FALSE(save.saved);
   EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
   EXPECT_EQ(bytes_of(QStringLiteral("prset.dat")), kCalibration);
