@@ -1,5 +1,5 @@
-// Checks the calibration file on any contents: a parse either fails or gives corrections a
-// calibration can give, and writing them reads back the very same calibration.
+// Checks the calibration file on any contents: a parse either fails or gives corrections and a
+// shift a calibration can give, and writing them reads back the very same calibration.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,12 @@ void check_correction(double scale) {
   if (!(scale >= wulff::kLeastCorrection && scale <= wulff::kMostCorrection)) std::abort();
 }
 
+void check_shift(double shift) {
+  if (!(shift >= -wulff::kMostShiftMillimetres && shift <= wulff::kMostShiftMillimetres)) {
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!calibration) return 0;
   check_correction(calibration->correction.x);
   check_correction(calibration->correction.y);
+  if (calibration->shift) {
+    check_shift(calibration->shift->x);
+    check_shift(calibration->shift->y);
+  }
   const std::string text = wulff::format_calibration(*calibration);
   if (wulff::parse_calibration(text) != calibration) std::abort();
   return 0;
