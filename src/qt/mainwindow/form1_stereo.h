@@ -101,10 +101,9 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Reloads the printer settings and draws the net page from the window's own state on the given
   // surface, on this thread: what the preview and the exports draw.
   void print_net_page(DrawingSurface& printer);
-  // The pages as a print job takes them once its dialog is accepted: the printer settings are
-  // reloaded then, and the page is drawn from the state as it is then, on the print system's
+  // The calibration page as a print job takes it once its dialog is accepted: the printer settings
+  // are reloaded then, and the page is drawn from the state as it is then, on the print system's
   // thread, while the window goes on.
-  PageDrawer net_page_for_print();
   PageDrawer calibration_page_for_print();
 
   // Says briefly in the status bar under the picture what has just been done (a page printed or

@@ -204,11 +204,6 @@ PageDrawer Form1Stereo::net_page_of_current_state() const {
       });
 }
 
-PageDrawer Form1Stereo::net_page_for_print() {
-  reload_printer_settings();
-  return net_page_of_current_state();
-}
-
 // A net at a diameter other than the window's is printed under its own name.
 std::optional<PageDrawer> Form1Stereo::net_page_for(QPrinter& printer) {
   reload_printer_settings();
