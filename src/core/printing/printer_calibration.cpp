@@ -24,14 +24,22 @@ struct AxisFields {
   const char* cross;
   const char* rule;
   const char* wanted;
-  const char* sheet;  // the sheet's extent along the axis
-  int centre_max;     // the print centre's largest value, twips
+  const char* sheet;   // the sheet's extent along the axis
+  const char* margin;  // the printer's margin on the axis, as the page's record names it
+  const char* centre;  // the print centre on the axis
+  const char* scale;   // the correction on the axis
+  int centre_max;      // the print centre's largest value, twips
 };
 
-constexpr AxisFields kX{"十字（左端から）", "横の目盛", "ネットの中心（左端から）", "幅",
-                        kPrCntXMax};
-constexpr AxisFields kY{"十字（上端から）", "縦の目盛", "ネットの中心（上端から）", "高さ",
-                        kPrCntYMax};
+constexpr AxisFields kX{
+    "十字（左端から）", "横の目盛", "ネットの中心（左端から）", "幅", "左の余白", "中心 X",
+    "横の倍率",         kPrCntXMax};
+constexpr AxisFields kY{
+    "十字（上端から）", "縦の目盛", "ネットの中心（上端から）", "高さ", "上の余白", "中心 Y",
+    "縦の倍率",         kPrCntYMax};
+
+// No sheet a printer takes is longer: a larger number in a page's record was not printed.
+constexpr double kLongestSheetMillimetres = 5000;
 
 std::string millimetres(double value) {
   std::array<char, 32> text{};
@@ -61,6 +69,40 @@ AxisSolution refuse(std::string reason) { return {{}, std::move(reason)}; }
 
 std::string sheet_extent(const PrintedAxis& printed, const AxisFields& fields) {
   return std::string("用紙の") + fields.sheet + " " + millimetres(printed.sheet);
+}
+
+std::string number(double value) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%g", value);
+  return text.data();
+}
+
+// Why the record of the printed page holds no page a printer printed, naming the value, or
+// nothing: a hand-edited record must not carry an infinity or a NaN into the settings.
+std::string record_refusal(const PrintedAxis& printed, const AxisFields& fields) {
+  const auto refuse = [](const std::string& what, double value) {
+    return "校正ページの記録にある" + what + " " + number(value) +
+           " は印刷したページの値になりません。校正ページを印刷し直してください。";
+  };
+  if (!(printed.sheet > 0 && printed.sheet <= kLongestSheetMillimetres)) {
+    return refuse(std::string("用紙の") + fields.sheet, printed.sheet);
+  }
+  if (!(printed.margin >= 0 && printed.margin < printed.sheet)) {
+    return refuse(fields.margin, printed.margin);
+  }
+  const double centre_twips = printed.centre * kTwipsPerMillimetre;
+  if (!(centre_twips >= 0 && centre_twips <= fields.centre_max)) {
+    return refuse(fields.centre, centre_twips);
+  }
+  if (!(printed.scale >= kLeastCorrection && printed.scale <= kMostCorrection)) {
+    return refuse(fields.scale, printed.scale);
+  }
+  if (!(printed.rule >= 0 && printed.rule <= kCalibrationScaleMillimetres)) {
+    return refuse(fields.rule, printed.rule);
+  }
+  if (!std::isfinite(printed.stated))
+    return refuse(std::string(fields.cross) + "の位置", printed.stated);
+  return {};
 }
 
 // Why the measurements cannot be taken as they are, or nothing.
@@ -113,6 +155,9 @@ bool reads_as_stated(const PrintedAxis& printed, const MeasuredAxis& measured,
 AxisSolution solve_axis(const PrintedAxis& printed, const MeasuredAxis& measured,
                         const AxisFields& fields, double net_radius_mm,
                         const CalibratedAxis* current) {
+  if (std::string reason = record_refusal(printed, fields); !reason.empty()) {
+    return refuse(std::move(reason));
+  }
   if (std::string reason = reading_refusal(printed, measured, fields); !reason.empty()) {
     return refuse(std::move(reason));
   }
@@ -143,7 +188,7 @@ AxisSolution solve_axis(const PrintedAxis& printed, const MeasuredAxis& measured
   const double centre_twips = same_centre
                                   ? current->centre_twips
                                   : std::round((measured.wanted - origin) * kTwipsPerMillimetre);
-  if (centre_twips < 0 || centre_twips > fields.centre_max) {
+  if (!(centre_twips >= 0 && centre_twips <= fields.centre_max)) {
     return refuse(std::string(fields.wanted) + "は、このプリンターでは " + millimetres(origin) +
                   " から " + millimetres(origin + fields.centre_max / kTwipsPerMillimetre) +
                   " の間にしてください（入力：" + millimetres(measured.wanted) + "）。");

@@ -25,11 +25,11 @@ bool holds_calibration(QFile& file) {
   return bytes.size() <= kMaxBytes && parse_bytes(bytes).has_value();
 }
 
-// The file's bytes as they are now, to put back; none when there is no file.
+// The file's bytes as they are now, all of them, to put back; none when there is no file.
 std::optional<QByteArray> current_bytes(const QString& path) {
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.read(kMaxBytes + 1);
+  return file.readAll();
 }
 
 }  // namespace

@@ -137,6 +137,46 @@ TEST(SolveCalibration, RefusesWhatNoRulerGivesNamingTheField) {
   EXPECT_EQ(cut.refusal.rfind("横の目盛は 72.0 mm から 108.0 mm", 0), 0u) << cut.refusal;
 }
 
+// A hand-edited record of the printed page cannot carry an infinity or a NaN into the settings:
+// a value no printed page has is refused by name.
+TEST(SolveCalibration, RefusesARecordNoPrintedPageHasNamingTheValue) {
+  struct Case {
+    const char* name;
+    PrintedAxis printed;
+    const char* refusal;
+  };
+  const auto with = [](auto change) {
+    PrintedAxis printed = kPrintedX;
+    change(printed);
+    return printed;
+  };
+  const Case cases[] = {
+      {"a margin of 1.7e308", with([](PrintedAxis& p) { p.margin = 1.7e308; }),
+       "校正ページの記録にある左の余白 1.7e+308 は印刷したページの値になりません。"},
+      {"an infinite sheet", with([](PrintedAxis& p) { p.sheet = HUGE_VAL; }),
+       "校正ページの記録にある用紙の幅 inf は"},
+      {"a NaN centre", with([](PrintedAxis& p) { p.centre = std::nan(""); }),
+       "校正ページの記録にある中心 X nan は"},
+      {"a centre beyond the scroll bar",
+       with([](PrintedAxis& p) { p.centre = 20000 / kTwipsPerMillimetre; }),
+       "校正ページの記録にある中心 X 20000 は"},
+      {"a scale of 1e300", with([](PrintedAxis& p) { p.scale = 1e300; }),
+       "校正ページの記録にある横の倍率 1e+300 は"},
+      {"a rule longer than drawn", with([](PrintedAxis& p) { p.rule = 1e9; }),
+       "校正ページの記録にある横の目盛 1e+09 は"},
+      {"a NaN statement", with([](PrintedAxis& p) { p.stated = std::nan(""); }),
+       "校正ページの記録にある十字（左端から）の位置 nan は"},
+  };
+  const double cross = kMargin + kCentreX;
+  const MeasuredAxis good_y{kMargin + kCentreY, 100, kMargin + kCentreY};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Calibration calibration =
+        solve_calibration(c.printed, {cross, 100, cross}, kPrintedY, good_y, kNetRadius);
+    EXPECT_EQ(calibration.refusal.rfind(c.refusal, 0), 0u) << calibration.refusal;
+  }
+}
+
 // A page printed with a correction already: its rule was drawn longer, its cross further out.
 TEST(SolveCalibration, CountsTheCorrectionThePageWasPrintedWith) {
   const double drawn = 1 / 0.96;

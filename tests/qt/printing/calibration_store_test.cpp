@@ -74,10 +74,14 @@ TEST_F(CalibrationStore, WhenPrsetCannotBeSavedTheCalibrationIsAsItWas) {
   EXPECT_EQ(save.path, prset_path(folder));
   EXPECT_EQ(bytes_of("prcal.dat"), "(missing)");
 
-  put("prcal.dat", kOldCalibration);
-  save = save_calibration(folder, kNewSettings, kNew);
-  EXPECT_FALSE(save.saved);
-  EXPECT_EQ(bytes_of("prcal.dat"), kOldCalibration);
+  // A calibration, and a file of someone else's far larger than any calibration: each is put
+  // back whole.
+  for (const QByteArray& before : {kOldCalibration, QByteArray(64 * 1024, 'a') + "\n"}) {
+    put("prcal.dat", before);
+    save = save_calibration(folder, kNewSettings, kNew);
+    EXPECT_FALSE(save.saved);
+    EXPECT_EQ(bytes_of("prcal.dat"), before);
+  }
 }
 
 }  // namespace
