@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <optional>
 
+#include "qt/files/whole_writes.h"
+
 namespace wulff {
 namespace {
 
@@ -53,7 +55,8 @@ FileSave save_file_atomically(const QString& path, const ContentsWriter& write) 
     result.reason = file.errorString();
     return result;
   }
-  const bool written = write(file, result.reason) && file.error() == QFileDevice::NoError;
+  WholeWrites whole(file, result.reason);
+  const bool written = write(whole, result.reason) && file.error() == QFileDevice::NoError;
   if (!written && (file.error() != QFileDevice::NoError || result.reason.isEmpty())) {
     result.reason = file.errorString();
   }

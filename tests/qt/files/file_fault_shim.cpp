@@ -1,7 +1,9 @@
 // Preloaded into a test or the program it runs, brings about the faults of a file system:
 // - write() fails with ENOSPC, as on a full disk, for every file under the folder named by
-//   WULFF_FULL_FOLDER, and fdatasync() fails so for every file under WULFF_LATE_FULL_FOLDER (a
-//   file system that finds the disk full only when the data reach it);
+//   WULFF_FULL_FOLDER (once the number of bytes in WULFF_SPACE_LEFT, when set, are written there,
+//   the write that reaches it cut short, as on a disk that fills during a write), and
+//   fdatasync() fails so for every file under WULFF_LATE_FULL_FOLDER (a file system that finds the
+//   disk full only when the data reach it);
 // - fdatasync() of a file under WULFF_KILL_AT_SYNC_FOLDER kills the process, as a kill in the
 //   middle of a save does;
 // - with WULFF_NO_UNNAMED_FILES set, opening an unnamed file (O_TMPFILE) fails with EOPNOTSUPP,
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -34,12 +37,30 @@ bool is_in_folder(int fd, const char* variable) {
 
 bool opens_unnamed_file(int flags) { return (flags & O_TMPFILE) == O_TMPFILE; }
 
+// How many of count bytes the full folder still takes: all of WULFF_SPACE_LEFT's bytes that no
+// write has used since it was last set, none without it.
+size_t bytes_taken(size_t count) {
+  static std::string budget;
+  static size_t used = 0;
+  const char* left = std::getenv("WULFF_SPACE_LEFT");
+  if (left == nullptr) return 0;
+  if (budget != left) {
+    budget = left;
+    used = 0;
+  }
+  const size_t space = std::strtoull(left, nullptr, 10);
+  const size_t taken = used < space ? std::min(count, space - used) : 0;
+  used += taken;
+  return taken;
+}
+
 }  // namespace
 
 extern "C" ssize_t write(int fd, const void* buffer, size_t count) {
   using Write = ssize_t (*)(int, const void*, size_t);
   static const auto real_write = reinterpret_cast<Write>(dlsym(RTLD_NEXT, "write"));
   if (is_in_folder(fd, "WULFF_FULL_FOLDER")) {
+    if (const size_t taken = bytes_taken(count); taken > 0) return real_write(fd, buffer, taken);
     errno = ENOSPC;
     return -1;
   }

@@ -48,6 +48,7 @@ class FullFolder : public testing::TestWithParam<FullDisk> {
 
   void TearDown() override {
     qunsetenv("WULFF_FULL_FOLDER");
+    qunsetenv("WULFF_SPACE_LEFT");
     if (mounted) umount2(qPrintable(temporary.path()), MNT_DETACH);
   }
 
@@ -75,6 +76,24 @@ class FullFolder : public testing::TestWithParam<FullDisk> {
     ASSERT_TRUE(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     ASSERT_EQ(probe.write("x", 1), -1) << "the disk is not full";
     probe.remove();
+  }
+
+  // Fills the disk but for the given number of bytes, which the next write takes in part.
+  void fill_leaving(qint64 bytes) {
+    fill();
+    if (mounted) {
+      const QString filler = folder.filePath(QStringLiteral("filler"));
+      ASSERT_TRUE(QFile::resize(filler, QFileInfo(filler).size() - bytes));
+    } else {
+      qputenv("WULFF_SPACE_LEFT", QByteArray::number(bytes));
+    }
+  }
+
+  // Takes the filler and its space away again.
+  void empty() {
+    qunsetenv("WULFF_FULL_FOLDER");
+    qunsetenv("WULFF_SPACE_LEFT");
+    folder.remove(QStringLiteral("filler"));
   }
 
   QByteArray bytes_of(const QString& name) const {
@@ -133,6 +152,34 @@ TEST_P(FullFolder, APngExportKeepsTheOlderImageByteForByte) {
   EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
   EXPECT_EQ(bytes_of(QStringLiteral("net.png")), old_png);
   EXPECT_EQ(entries(), QStringList{QStringLiteral("net.png")}) << "no temporary file is left";
+}
+
+// A disk that fills while a page is written takes part of a write: that is told as a full disk,
+// not as a page that could not be drawn, and the older file stays.
+TEST_P(FullFolder, ADiskThatFillsDuringAnExportIsToldAsFull) {
+  // Lines enough that every format is far larger than the space left.
+  const auto page = [](DrawingSurface& surface) {
+    for (int i = 0; i < 3000; ++i) surface.Line(i * 7 % 10000, i * 13 % 15000, i * 11 % 10000, i);
+  };
+  for (const ExportFormat format : {ExportFormat::pdf, ExportFormat::svg, ExportFormat::png}) {
+    const QString name = QStringLiteral("net.") + export_extension(format);
+    SCOPED_TRACE(name.toStdString());
+    const QByteArray older = "an older page";
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(older), older.size());
+    file.close();
+    fill_leaving(2048);
+    const FileSave save =
+        export_page(folder.filePath(name), format, export_page_layout(QPageSize::A4), 150, page,
+                    QStringLiteral("net"));
+    EXPECT_FALSE(save.saved);
+    EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+    EXPECT_EQ(bytes_of(name), older);
+    EXPECT_EQ(entries(), QStringList{name}) << "no temporary file is left";
+    empty();
+    ASSERT_TRUE(folder.remove(name));
+  }
 }
 
 // A calibration changes prset.dat and the file beside it together, or neither.
