@@ -71,7 +71,8 @@ class Program:
         self.desktop = desktop
         self.log_path = os.path.join(folder, f"run{run_number}.log")
         env = dict(desktop.env,
-                   ASAN_OPTIONS="abort_on_error=1:detect_leaks=1",
+                   # See sanitize.sh for intercept_tls_get_addr=0.
+                   ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:intercept_tls_get_addr=0",
                    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1",
                    LSAN_OPTIONS=f"suppressions={ROOT}/scripts/lsan.supp:print_suppressions=0",
                    # No CUPS server: the print dialog offers the PDF file in the working folder.
