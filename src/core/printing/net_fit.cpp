@@ -18,6 +18,13 @@ namespace {
 
 constexpr double kPrimitiveRadius = 100;  // stereogram units
 
+// A number with one decimal, as lengths, sizes and percentages are told: "12.3".
+std::string one_decimal(double value) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.1f", value);
+  return text.data();
+}
+
 // Kept in tenths of a millimetre, as told; nothing when it would read 0.0.
 std::optional<double> told_millimetres(double twips) {
   const double tenths = std::round(twips / kTwipsPerMillimetre * 10);
@@ -150,24 +157,14 @@ std::optional<ShrinkingPrinter> shrinking_printer(const NetOnSheet& net, double 
 }
 
 std::string shrinking_printer_message(const ShrinkingPrinter& misfit) {
-  std::array<char, 32> percent{};
-  std::snprintf(percent.data(), percent.size(), "%.1f", misfit.printer_scale * 100);
-  std::string message = std::string("このプリンターはページを ") + percent.data() +
+  std::string message = "このプリンターはページを " + one_decimal(misfit.printer_scale * 100) +
                         " % に縮めるため、直径 " + plain_decimal_text(misfit.diameter_cm) +
                         " cm のネットは用紙に入りません。";
-  if (misfit.largest_cm > 0) {
-    std::array<char, 32> largest{};
-    std::snprintf(largest.data(), largest.size(), "%.1f", misfit.largest_cm);
-    message += std::string(largest.data()) + " cm までなら入ります。";
-  }
+  if (misfit.largest_cm > 0) message += one_decimal(misfit.largest_cm) + " cm までなら入ります。";
   return message;
 }
 
-std::string millimetre_text(double millimetres) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.1f", millimetres);
-  return text.data();
-}
+std::string millimetre_text(double millimetres) { return one_decimal(millimetres); }
 
 std::string fit_problem_message(const FitProblem& problem) {
   const std::string amount = millimetre_text(problem.millimetres);
