@@ -2,8 +2,8 @@
 """The whole program under X against a print server that takes connections and never answers,
 as a central CUPS server that is down does.
 
-The window must answer within 1 s at every moment of its first 10 s, and while a print waits
-for the server; the wait shows a dialog that Escape closes with a message; and the program must
+The window must answer within 1 s at every moment of its first 10 s, and while the print dialog
+waits for the server's queues; the dialog opens at once and Escape closes it; and the program must
 end within 2 s of 終了 though the print server still holds its questions.
 
 Usage: hung_print_server_window_test.py WULFFNET
@@ -19,8 +19,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "scripts"))
-from desktop_session import (ANSWER_SECONDS, CAPTION, MAIN_CONTROLS,  # noqa: E402
-                             PRINT_BUTTON, QUIT_BUTTON, Desktop, Window)
+from desktop_session import (ANSWER_SECONDS, MAIN_CONTROLS, PRINT_BUTTON,  # noqa: E402
+                             QUIT_BUTTON, Desktop, Window)
 
 
 WATCHED_SECONDS = 10
@@ -68,14 +68,12 @@ def main():
         window.click(MAIN_CONTROLS[0])  # ウルフネット, which shows the print button
         time.sleep(0.5)
         window.click(PRINT_BUTTON)
-        waiting = window.dialog("印刷", 5)
-        assert waiting is not None, "no dialog while the print waits for the server"
-        check_answers_for(window, 2, "while the print waits")
-        window.press(waiting, "Escape")
-        message = window.dialog(CAPTION, 5)
-        assert message is not None, "no message after giving up the print"
-        window.press(message, "Return")
+        dialog = window.dialog("印刷", 2)
+        assert dialog is not None, "no print dialog within 2 s while the server hangs"
+        check_answers_for(window, 4, "while the print dialog waits for the server")
+        window.press(dialog, "Escape")
         time.sleep(0.5)
+        assert window.dialog("印刷", 1) is None, "Escape did not close the print dialog"
 
         clicked = time.monotonic()
         window.click(QUIT_BUTTON)

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -17,6 +16,7 @@
 
 #include "core/base/stereo_state.h"
 #include "core/mainwindow/net_command.h"
+#include "qt/printing/print_dialog.h"
 #include "qt/render/program_fonts.h"
 #include "qt/widgets/display_box.h"
 #include "qt/widgets/picture_box.h"
@@ -48,9 +48,10 @@ Form1Stereo::Form1Stereo(const QString& working_folder, QWidget* parent)
     : QWidget(parent),
       state_(std::make_unique<StereoState>()),
       working_folder_(working_folder),
-      print_dialog_([this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
+      print_dialog_([this](const PrintDialogOffer& offer) -> std::optional<PrinterSetUp> {
+        PrintDialog dialog(offer, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return [choice = dialog.choice()](QPrinter& printer) { set_up_printer(printer, choice); };
       }),
       message_box_(
           [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); }),

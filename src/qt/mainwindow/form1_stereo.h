@@ -16,10 +16,11 @@
 #include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo_controls.h"
 #include "qt/mainwindow/form1_stereo_style_spinners.h"
+#include "qt/printing/print_choice.h"
+#include "qt/printing/print_job.h"
 
 class QPageLayout;
 class QPlainTextEdit;
-class QPrintPreviewDialog;
 class QPrinter;
 class QScrollBar;
 class QThreadPool;
@@ -34,6 +35,7 @@ struct StereoState;
 class CalibrationDialog;
 class ResolutionDialog;
 class NetOnlyDialog;
+class PagePreviewDialog;
 class DrawingSurface;
 class WindowDrawingLayer;
 
@@ -48,14 +50,15 @@ QString export_failure_message(const FileSave& save);
 // are public so that tests can drive them the way a user does.
 class Form1Stereo : public QWidget, public Form1StereoControls {
  public:
-  // Lets the user choose the printer; true when the print is to go ahead.
-  using PrintDialogStep = std::function<bool(QPrinter&)>;
+  // Lets the user choose the printer in a dialog opened with the offer; the set-up of the chosen
+  // printer, or none when the print is not to go ahead.
+  using PrintDialogStep = std::function<std::optional<PrinterSetUp>(const PrintDialogOffer&)>;
   // Shows a short message to the user.
   using MessageStep = std::function<void(const QString&)>;
   // Asks the user a yes-or-no question; true for yes.
   using QuestionStep = std::function<bool(const QString&)>;
   // Shows the print preview of the net page.
-  using PreviewStep = std::function<void(QPrintPreviewDialog&)>;
+  using PreviewStep = std::function<void(PagePreviewDialog&)>;
   // Lets the user choose the file an export goes to, starting from the suggested path; an empty
   // path cancels the export.
   using SaveFileStep = std::function<QString(const QString& title, const QString& suggested_path,
@@ -185,7 +188,10 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // The calibration page for the printer, once its cross is found on the paper or the user
   // prints it all the same; `record` gets how it is drawn and what it states.
   std::optional<PageDrawer> calibration_page_for(QPrinter& printer, PrintedCalibrationPage& record);
-  std::shared_ptr<QPrinter> wait_for_printer(const QString& pdf_path, const QString& job);
+  // The printer set up on the print system's thread, once it is; null when the user gave up
+  // waiting for the print server, told as the end of the job (印刷, 印刷プレビュー).
+  std::shared_ptr<QPrinter> wait_for_printer(PrinterSetUp set_up, const QString& title,
+                                             const QString& job);
   // A drawer of the page as the state is now, which the window may change meanwhile.
   PageDrawer page_of_current_state(std::function<void(StereoState&, DrawingSurface&)> draw) const;
   PageDrawer net_page_of_current_state() const;

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QPageSize>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QThreadPool>
@@ -23,6 +23,8 @@
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/mainwindow/net_only_dialog.h"
 #include "qt/mainwindow/resolution_dialog.h"
+#include "qt/printing/last_printer.h"
+#include "qt/printing/page_preview_dialog.h"
 #include "qt/printing/print_job.h"
 #include "qt/widgets/answer_wait.h"
 
@@ -52,7 +54,7 @@ QString export_failure_message(const FileSave& save) {
 
 // Runs after the load, so the menu's sentence joins whatever tip the button has by then.
 void Form1Stereo::wire_net_print_menu() {
-  preview_dialog_ = [](QPrintPreviewDialog& dialog) { dialog.exec(); };
+  preview_dialog_ = [](PagePreviewDialog& dialog) { dialog.exec(); };
   save_file_dialog_ = [this](const QString& title, const QString& suggested,
                              const QString& filter) {
     return QFileDialog::getSaveFileName(this, title, suggested, filter);
@@ -88,26 +90,27 @@ void Form1Stereo::wire_net_print_menu() {
   connect(印刷の校正, &QAction::triggered, this, &Form1Stereo::印刷の校正_Click);
 }
 
-// The paper and margins of the printer the print dialog would open on; the dialog prints from
-// there as well, and every page it draws reloads the settings as the print does. The net is
-// checked against that paper first.
+// The paper and margins of the printer the print dialog would first offer; every page the preview
+// draws reloads the settings as the print does. The net is checked against that paper first. The
+// preview's 印刷 prints the net as the print button does, through the print dialog.
 void Form1Stereo::印刷プレビュー_Click() {
-  const std::shared_ptr<QPrinter> printer = wait_for_printer({}, QStringLiteral("印刷プレビュー"));
+  const QString title = QString::fromStdString(net_page_title(state_->MapD));
+  const std::shared_ptr<QPrinter> printer =
+      wait_for_printer(on_preferred_queue({calibrated_printer(), last_printer()}), title,
+                       QStringLiteral("印刷プレビュー"));
   if (!printer) return;
-  // The preview's own print button sends the page from this printer.
-  name_print_job(*printer, QString::fromStdString(net_page_title(state_->MapD)));
   reload_printer_settings();
   if (!net_page_goes_ahead(printer->pageLayout(), printer->logicalDpiX(), printer->logicalDpiY(),
                            QStringLiteral("このままプレビューを表示しますか？"))) {
     return;
   }
-  QPrintPreviewDialog dialog(printer.get(), this);
-  dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+  PagePreviewDialog dialog(printer.get(), this);
+  connect(dialog.preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
     paint_page(*target, target->pageLayout(),
                [this](DrawingSurface& page) { print_net_page(page); });
   });
   preview_dialog_(dialog);
+  if (dialog.print_chosen()) ウルフネット印刷_Click();
 }
 
 // A4, as the printed page, suggested under a name with the diameter (see suggested_path). The

@@ -227,13 +227,9 @@ void Form1Stereo::ウルフネット印刷_Click() {
                 [this](QPrinter& printer) { return net_page_for(printer); });
 }
 
-// The printer of the print dialog, on the queue last printed on or else the default, once the
-// print system has named its queues; null when the user gave up waiting for it. The job is then
-// told off with the given name.
-std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
+std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(PrinterSetUp set_up, const QString& title,
                                                         const QString& job) {
-  const QFuture<std::shared_ptr<QPrinter>> printer =
-      ask_for_printer({calibrated_printer(), last_printer()}, pdf_path);
+  const QFuture<std::shared_ptr<QPrinter>> printer = ask_for_printer(std::move(set_up), title);
   if (!wait_for_answer(this, kPrintTitle,
                        QStringLiteral("印刷システム（CUPS）の応答を待っています…"),
                        QFuture<void>(printer))) {
@@ -245,20 +241,23 @@ std::shared_ptr<QPrinter> Form1Stereo::wait_for_printer(const QString& pdf_path,
 }
 
 // One print job, named by the title at the queue and in a PDF file: the dialog, then the page on
-// the chosen printer. The dialog offers the PDF file the page was last printed to, else one in a
-// folder that takes it (see pdf_file_to_offer), and without any printer it is the dialog's only
-// choice; a page printed on a queue makes it the one the next dialog opens on. The page is taken
-// from the state once the dialog is accepted, and its fit to the chosen paper checked there, on
-// the GUI thread. The page is then handed to the print system's thread, which may wait long on a
-// print server; the user can stop waiting. A failure is reported naming the printer or the file.
+// the chosen printer. The dialog offers the calibrated queue, then the one last printed on, and
+// the PDF file the page was last printed to, else one in a folder that takes it (see
+// pdf_file_to_offer); a page printed on a queue makes it the one the next dialog offers first.
+// The printer is made on the print system's thread, and the page is taken from the state once
+// it is there, its fit to the chosen paper checked on the GUI thread. The page is then handed to
+// the print system's thread, which may wait long on a print server; the user can stop waiting at
+// every step. A failure is reported naming the printer or the file.
 std::shared_ptr<const QPrinter> Form1Stereo::run_print_job(const QString& title,
                                                            const QString& pdf_name,
                                                            const PageForPrinter& page_for) {
+  std::optional<PrinterSetUp> set_up = print_dialog_({title,
+                                                      pdf_file_to_offer(pdf_name, working_folder_),
+                                                      {calibrated_printer(), last_printer()}});
+  if (!set_up) return nullptr;
   const std::shared_ptr<QPrinter> printer =
-      wait_for_printer(pdf_file_to_offer(pdf_name, working_folder_), QStringLiteral("印刷"));
+      wait_for_printer(std::move(*set_up), title, QStringLiteral("印刷"));
   if (!printer) return nullptr;
-  name_print_job(*printer, title);
-  if (!print_dialog_(*printer)) return nullptr;
   std::optional<PageDrawer> page = page_for(*printer);
   if (!page) {
     // Kept back after a question about the paper: said, lest silence pass for a print.

@@ -19,8 +19,10 @@ namespace {
 constexpr int kPdfDotsPerInch = 1200;  // as QPrinter::HighResolution writes a PDF
 constexpr double kHeadingFontSize = 12;
 
+// A printer that neither writes a file nor has a queue is one whose queue was gone when it was
+// set up: Qt names no queue it cannot find.
 PrintQueueState queue_state(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat ? PrintQueueState::ready
+  return printer.outputFormat() == QPrinter::PdfFormat ? PrintQueueState::missing
                                                        : print_queue_state(printer.printerName());
 }
 
@@ -51,9 +53,6 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
     result.save = save;
     return result;
   }
-  // The PDF file the dialog offered stays with a printer on a queue, whose engine would then write
-  // that file instead of printing.
-  printer.setOutputFileName({});
   switch (queue_state(printer)) {
     case PrintQueueState::ready:
       break;
@@ -75,21 +74,23 @@ PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
   return {};
 }
 
-QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QStringList& preferred_queues,
-                                                   const QString& pdf_path) {
-  return ask_print_system<std::shared_ptr<QPrinter>>([preferred_queues, pdf_path] {
+QFuture<std::shared_ptr<QPrinter>> ask_for_printer(PrinterSetUp set_up, const QString& title) {
+  return ask_print_system<std::shared_ptr<QPrinter>>([set_up = std::move(set_up), title] {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    name_print_job(*printer, title);
+    set_up(*printer);
+    return printer;
+  });
+}
+
+PrinterSetUp on_preferred_queue(const QStringList& preferred_queues) {
+  return [preferred_queues](QPrinter& printer) {
     const QStringList queues = QPrinterInfo::availablePrinterNames();
     const auto preferred = std::find_if(
         preferred_queues.begin(), preferred_queues.end(),
         [&](const QString& queue) { return !queue.isEmpty() && queues.contains(queue); });
-    const QString queue = preferred != preferred_queues.end() ? *preferred : printer->printerName();
-    // Naming the file turns the printer to PDF output; naming the queue after it turns it back
-    // to the queue, and the file stays as the one the print dialog offers.
-    if (!pdf_path.isEmpty()) printer->setOutputFileName(pdf_path);
-    if (queues.contains(queue)) printer->setPrinterName(queue);
-    return printer;
-  });
+    if (preferred != preferred_queues.end()) printer.setPrinterName(*preferred);
+  };
 }
 
 QFuture<PrintResult> print_page_in_turn(std::shared_ptr<QPrinter> printer, PageDrawer page) {

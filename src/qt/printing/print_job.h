@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "qt/export/page_painting.h"
@@ -29,7 +30,7 @@ struct PrintResult {
 };
 
 // Names what the printer prints: the job at the queue and the title of a PDF it writes, whose
-// creator is the program. Set before the print dialog, which suggests a PDF file of that name.
+// creator is the program.
 void name_print_job(QPrinter& printer, const QString& title);
 
 // Prints one page on the printer as the print dialog left it, under the printer's document name
@@ -40,12 +41,16 @@ void name_print_job(QPrinter& printer, const QString& title);
 // one.
 PrintResult print_page(QPrinter& printer, const PageDrawer& page);
 
-// A printer on the first of the preferred queues the print system still has, else on the
-// system's default queue; made on the print system's thread (see print_system.h), since finding the
-// queues asks the print server. A path given is the PDF file the print dialog offers, and the one
-// the printer writes when the system has no queue at all.
-QFuture<std::shared_ptr<QPrinter>> ask_for_printer(const QStringList& preferred_queues,
-                                                   const QString& pdf_path);
+// Sets up a new printer as the user chose it; runs on the print system's thread.
+using PrinterSetUp = std::function<void(QPrinter&)>;
+
+// A printer named by the job's title and set up as chosen, made on the print system's thread
+// (see print_system.h), since making a printer and naming its queue ask the print server.
+QFuture<std::shared_ptr<QPrinter>> ask_for_printer(PrinterSetUp set_up, const QString& title);
+
+// Puts the printer on the first of the preferred queues the print system still has, else leaves
+// it on the system's default queue.
+PrinterSetUp on_preferred_queue(const QStringList& preferred_queues);
 
 // print_page on the print system's thread: handing the page to a queue asks the print server
 // before, during and after. The page drawer runs there too, so it must own what it draws.

@@ -19,6 +19,7 @@
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
+#include "support/print_dialog_steps.h"
 #include "support/recording_surface.h"
 
 // In a sanitizer build the write shim is preloaded ahead of the sanitizer's runtime.
@@ -210,7 +211,8 @@ TEST_P(FullFolder, TheWindowShowsTheFailureAndNeverLeavesAnEmptyOrChangedFile) {
   const auto new_window = [&] {
     auto form = std::make_unique<Form1Stereo>(folder.path());
     form->set_message_box([&](const QString& text) { messages.push_back(text); });
-    form->set_print_dialog([](QPrinter&) { return false; });
+    int dialogs = 0;
+    form->set_print_dialog(cancelled(dialogs));
     return form;
   };
   const auto expect_one_message_naming_the_file = [&] {
@@ -258,11 +260,10 @@ TEST_P(FullFolder, APrintToAPdfFileIsToldAndKeepsTheOlderFile) {
     form.set_message_box([&](const QString& text) { messages.push_back(text); });
     // The calibration's centre puts the net off the paper; the print goes ahead all the same.
     form.set_question_box([](const QString&) { return true; });
-    form.set_print_dialog([&](QPrinter& printer) {
+    form.set_print_dialog(accepted_with([&](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
-      return true;
-    });
+    }));
     form.ウルフネット印刷->click();
 
     ASSERT_EQ(messages.size(), 1);

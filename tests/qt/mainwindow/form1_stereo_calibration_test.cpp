@@ -25,6 +25,7 @@
 #include "qt/printing/user_settings.h"
 #include "qt/widgets/millimetre_box.h"
 #include "support/pdf_info.h"
+#include "support/print_dialog_steps.h"
 #include "support/recording_surface.h"
 #include "support/write_protected_folder.h"
 
@@ -151,13 +152,12 @@ TEST_F(CalibrationTest, ThePrintedCalibrationPageIsRecordedAndReadAsPrinted) {
   write_file("prset.dat", "15000 4000 5000\r\n");
   write_file("prcal.dat", "scale-x 1.02\nscale-y 0.98\nprinter Lab\n");
   QString pdf = path("no/such/folder/calibration.pdf");
-  form.set_print_dialog([&](QPrinter& printer) {
+  form.set_print_dialog(accepted_with([&](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
                                       QMarginsF(7, 9, 5, 5), QPageLayout::Millimeter));
-    return true;
-  });
+  }));
   form.校正ページ印刷->trigger();
   ASSERT_EQ(messages.size(), 1) << "the failed print";
   EXPECT_EQ(last_calibration_page(), std::nullopt);
@@ -397,13 +397,12 @@ TEST_F(CalibrationTest, ACheckPageReadAsItStatesChangesNothing) {
   const QByteArray calibration =
       "scale-x 1.0416666666666667\nscale-y 1.0416666666666667\nshift-x 2\nshift-y 3\nprinter \n";
   write_file("prcal.dat", calibration);
-  form.set_print_dialog([&](QPrinter& printer) {
+  form.set_print_dialog(accepted_with([&](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("check.pdf"));
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(4.2, 4.2, 4.2, 4.2), QPageLayout::Millimeter));
-    return true;
-  });
+  }));
   form.校正ページ印刷->trigger();
   ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   const std::optional<PrintedCalibrationPage> record = last_calibration_page();
@@ -434,13 +433,12 @@ TEST_F(CalibrationTest, AShrinkingPrinterOffersTheLargestNetThatFits) {
   show_main_window();
   write_file("prcal.dat", "scale-x 1.0416666666666667\nscale-y 1.0416666666666667\n");
   write_file("prset.dat", "15000 5500 9000\r\n");
-  form.set_print_dialog([&](QPrinter& printer) {
+  form.set_print_dialog(accepted_with([&](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("net.pdf"));
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(3.53, 3.53, 3.53, 3.53), QPageLayout::Millimeter));
-    return true;
-  });
+  }));
   const struct {
     Form1Stereo::FitChoice choice;
     const char* title;  // none: nothing printed

@@ -7,6 +7,7 @@
 
 #include "form1_stereo_fixture.h"
 #include "qt/widgets/picture_box.h"
+#include "support/print_dialog_steps.h"
 
 namespace wulff {
 namespace {
@@ -106,11 +107,10 @@ TEST_F(Form1StereoEngineTest, NetOkAndSettingsButtons) {
 TEST_F(Form1StereoEngineTest, StereogramPrintsIntoAPdfWithoutReloadingTheSettings) {
   form.計算->click();
   const QString pdf = path("stereogram.pdf");
-  form.set_print_dialog([&](QPrinter& printer) {
+  form.set_print_dialog(accepted_with([&](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    return true;
-  });
+  }));
   form.印刷->click();
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

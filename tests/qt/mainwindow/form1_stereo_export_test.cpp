@@ -10,7 +10,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -25,7 +24,9 @@
 #include "qt/export/page_export.h"
 #include "qt/mainwindow/net_only_dialog.h"
 #include "qt/mainwindow/resolution_dialog.h"
+#include "qt/printing/page_preview_dialog.h"
 #include "support/pdf_info.h"
+#include "support/print_dialog_steps.h"
 #include "support/recording_surface.h"
 #include "support/write_protected_folder.h"
 
@@ -71,25 +72,32 @@ TEST_F(Form1StereoExportTest, ButtonCarriesTheMenuAndTheShortcut) {
 }
 
 // The preview shows the very page the print job would get: one page on the default printer's
-// paper, drawn with the settings reloaded from the file.
+// paper, drawn with the settings reloaded from the file. Its 印刷 button prints the net through
+// the print dialog.
 TEST_F(Form1StereoExportTest, PreviewShowsOnePageOnThePrintersPaperWithTheSavedSettings) {
   show_main_window();
   write_file("prset.dat", kSavedSettings);
   form.pr_cnt_xHScroll1->setValue(1234);
   int previews = 0;
-  form.set_preview_dialog([&](QPrintPreviewDialog& dialog) {
+  form.set_preview_dialog([&](PagePreviewDialog& dialog) {
     ++previews;
     dialog.show();
-    const auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->pageCount(), 1);
+    EXPECT_EQ(dialog.preview->pageCount(), 1);
     const QPrinter print_job_printer(QPrinter::HighResolution);
     EXPECT_EQ(dialog.printer()->pageLayout().fullRectPoints(),
               print_job_printer.pageLayout().fullRectPoints());
     EXPECT_EQ(dialog.printer()->pageLayout().margins(), print_job_printer.pageLayout().margins());
-    EXPECT_EQ(dialog.printer()->docName(), QStringLiteral("ウルフネット 20 cm"))
-        << "what its print button sends is named";
-    dialog.close();
+    EXPECT_EQ(dialog.printer()->docName(), QStringLiteral("ウルフネット 20 cm"));
+    if (previews == 2) {
+      dialog.print_button->click();
+    } else {
+      dialog.close();
+    }
+  });
+  QStringList offered;
+  form.set_print_dialog([&](const PrintDialogOffer& offer) -> std::optional<PrinterSetUp> {
+    offered << offer.title;
+    return std::nullopt;
   });
 
   form.activateWindow();
@@ -98,6 +106,8 @@ TEST_F(Form1StereoExportTest, PreviewShowsOnePageOnThePrintersPaperWithTheSavedS
   EXPECT_EQ(previews, 1) << "Ctrl+Shift+P";
   form.印刷プレビュー->trigger();
   EXPECT_EQ(previews, 2);
+  EXPECT_EQ(offered, QStringList{QStringLiteral("ウルフネット 20 cm")})
+      << "from the preview's 印刷";
   EXPECT_EQ(state().pr_cnt_x, 4000);
   EXPECT_EQ(state().OutDev, OutDevice::ds);
   EXPECT_EQ(state().Printer, nullptr);
@@ -392,7 +402,7 @@ TEST_F(Form1StereoExportTest, PreviewAndExportsAskAboutANetOffThePaper) {
   const QString off_the_left =
       QStringLiteral("ネットが用紙の印刷できる範囲から左に 30.0 mm はみ出します。\n");
   int previews = 0;
-  form.set_preview_dialog([&](QPrintPreviewDialog&) { ++previews; });
+  form.set_preview_dialog([&](PagePreviewDialog&) { ++previews; });
   answer = false;
   form.印刷プレビュー->trigger();
   chosen_path = path("net.png");
@@ -425,13 +435,12 @@ TEST_F(Form1StereoExportTest, CalibrationPageUsesTheSavedCentreThroughThePrintDi
   EXPECT_EQ(state().Printer, nullptr);
 
   int dialogs_shown = 0;
-  form.set_print_dialog([&](QPrinter& chosen) {
+  form.set_print_dialog(accepted_with([&](QPrinter& chosen) {
     ++dialogs_shown;
     EXPECT_EQ(chosen.docName(), QStringLiteral("校正ページ"));
     chosen.setOutputFormat(QPrinter::PdfFormat);
     chosen.setOutputFileName(path("calibration.pdf"));
-    return true;
-  });
+  }));
   form.校正ページ印刷->trigger();
   EXPECT_EQ(dialogs_shown, 1);
   EXPECT_TRUE(read_file("calibration.pdf").startsWith("%PDF-"));

@@ -62,9 +62,9 @@ class Form1StereoTest : public testing::Test {
       fit_questions.push_back(text);
       return fit_choice;
     });
-    form.set_print_dialog([](QPrinter&) {
+    form.set_print_dialog([](const PrintDialogOffer&) -> std::optional<PrinterSetUp> {
       ADD_FAILURE() << "print dialog reached";
-      return false;
+      return std::nullopt;
     });
   }
 

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "form1_stereo_fixture.h"
+#include "support/print_dialog_steps.h"
 
 namespace wulff {
 namespace {
@@ -195,10 +196,7 @@ TEST_F(Form1StereoKeyboardTest, DiameterBoxReadsFullWidthFormsAndShowsTheDiamete
 
 TEST_F(Form1StereoKeyboardTest, CtrlPPrintsTheNetOnlyOnceItsButtonIsShown) {
   int dialogs = 0;
-  form.set_print_dialog([&](QPrinter&) {
-    ++dialogs;
-    return false;
-  });
+  form.set_print_dialog(cancelled(dialogs));
   QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 0) << "before the net has been shown";
   form.ウルフネット->click();

@@ -21,6 +21,7 @@
 #include "qt/printing/prset_file.h"
 #include "qt/widgets/picture_box.h"
 #include "support/pdf_info.h"
+#include "support/print_dialog_steps.h"
 #include "support/recording_surface.h"
 #include "support/write_protected_folder.h"
 
@@ -361,13 +362,12 @@ TEST_F(Form1StereoTest, NetPrintGoesThroughOneDialogIntoAPdfFileNamedForTheNet) 
   int dialogs = 0;
   QString document;
   const QString pdf = path("net.pdf");
-  form.set_print_dialog([&](QPrinter& printer) {
+  form.set_print_dialog(accepted_with([&](QPrinter& printer) {
     ++dialogs;
     document = printer.docName();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    return true;
-  });
+  }));
   form.ウルフネット印刷->click();
 
   EXPECT_EQ(dialogs, 1);
@@ -410,9 +410,9 @@ TEST_F(Form1StereoTest, PrintDialogOffersAPdfFileThatCanBeWritten) {
     const DocumentsAt documents(path("Documents"), c.documents);
     if (!c.documents) QDir(path("Documents")).removeRecursively();
     QString offered;
-    form.set_print_dialog([&](QPrinter& printer) {
-      offered = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : "";
-      return true;
+    form.set_print_dialog([&](const PrintDialogOffer& offer) -> std::optional<PrinterSetUp> {
+      offered = offer.pdf_path;
+      return into_pdf(offer.pdf_path);
     });
     c.print();
     EXPECT_EQ(offered, path(QString::fromUtf8(c.offered)));
@@ -432,10 +432,9 @@ TEST_F(Form1StereoTest, PrintDialogOffersTheFileLastPrintedTo) {
   const QString typed = path("reports/mine.pdf");
   QDir().mkpath(path("reports"));
   QStringList offered;
-  form.set_print_dialog([&](QPrinter& printer) {
-    offered << printer.outputFileName();
-    if (offered.size() == 1) printer.setOutputFileName(typed);
-    return true;
+  form.set_print_dialog([&](const PrintDialogOffer& offer) -> std::optional<PrinterSetUp> {
+    offered << offer.pdf_path;
+    return into_pdf(offered.size() == 1 ? typed : offer.pdf_path);
   });
   form.ウルフネット印刷->click();
   EXPECT_TRUE(read_file("reports/mine.pdf").startsWith("%PDF-"));
@@ -457,10 +456,7 @@ TEST_F(Form1StereoTest, CancelledPrintTouchesNothing) {
   show_main_window();
   form.pr_cnt_xHScroll1->setValue(1234);
   int dialogs = 0;
-  form.set_print_dialog([&](QPrinter&) {
-    ++dialogs;
-    return false;
-  });
+  form.set_print_dialog(cancelled(dialogs));
   form.ウルフネット印刷->click();
   EXPECT_EQ(dialogs, 1);
   EXPECT_FALSE(QFile::exists(path("prset.dat")));
@@ -472,11 +468,10 @@ TEST_F(Form1StereoTest, CancelledPrintTouchesNothing) {
 
 TEST_F(Form1StereoTest, PrinterThatCannotStartIsReported) {
   show_main_window();
-  form.set_print_dialog([&](QPrinter& printer) {
+  form.set_print_dialog(accepted_with([&](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("no/such/folder/net.pdf"));
-    return true;
-  });
+  }));
   form.ウルフネット印刷->click();
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(path("no/such/folder/net.pdf"))) << "names the file";
@@ -486,13 +481,10 @@ TEST_F(Form1StereoTest, PrinterThatCannotStartIsReported) {
 
 // The print dialog's choice: a PDF file on A4 in the orientation, with the usual margins.
 Form1Stereo::PrintDialogStep pdf_on_a4(const QString& pdf, QPageLayout::Orientation orientation) {
-  return [pdf, orientation](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
-                                      QMarginsF(10, 10, 10, 10), QPageLayout::Point));
-    return true;
-  };
+  PrintChoice choice;
+  choice.paper = QPageSize(QPageSize::A4);
+  choice.orientation = orientation;
+  return accepted_with(into_pdf(pdf, choice));
 }
 
 // The net is checked against the paper chosen in the dialog; a page that does not fit is printed

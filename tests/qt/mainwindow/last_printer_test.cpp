@@ -4,22 +4,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "form1_stereo_fixture.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "support/print_dialog_steps.h"
 #include "support/private_cups_server.h"
 
 namespace wulff {
 namespace {
 
 // Queues "default" (the system's default), "other" and "calibrated", and a window with its net
-// drawn whose print dialog notes the queue it opens on, then lets `choose` pick one.
+// drawn whose print dialog, the program's own, notes the queue it opens on once the queues are
+// listed, then lets `choose` pick one.
 class LastPrinter : public testing::Test {
  protected:
   void SetUp() override {
@@ -35,10 +39,12 @@ class LastPrinter : public testing::Test {
   void open_window() {
     form = std::make_unique<Form1Stereo>(working.path());
     form->set_message_box([this](const QString& text) { messages.push_back(text); });
-    form->set_print_dialog([this](QPrinter& printer) {
-      opened_on.push_back(printer.printerName());
-      choose(printer);
-      return true;
+    form->set_print_dialog([this](const PrintDialogOffer& offer) -> std::optional<PrinterSetUp> {
+      PrintDialog dialog(offer);
+      wait_for_queues(dialog);
+      opened_on.push_back(dialog.choice().queue);
+      choose(dialog);
+      return [choice = dialog.choice()](QPrinter& printer) { set_up_printer(printer, choice); };
     });
     form->show();
     form->Timer1_Timer();
@@ -51,15 +57,15 @@ class LastPrinter : public testing::Test {
 
   PrivateCupsServer cups;
   QTemporaryDir working;
-  std::function<void(QPrinter&)> choose = [](QPrinter&) {};
+  std::function<void(PrintDialog&)> choose = [](PrintDialog&) {};
   std::unique_ptr<Form1Stereo> form;
   QStringList messages;
   QStringList opened_on;
 };
 
 TEST_F(LastPrinter, TheDialogOpensOnTheQueueLastPrintedOnWhileItIsThere) {
-  choose = [this](QPrinter& printer) {
-    if (opened_on.size() == 1) printer.setPrinterName("other");  // the user picks another queue
+  choose = [this](PrintDialog& dialog) {
+    if (opened_on.size() == 1) choose_queue(dialog, "other");  // the user picks another queue
   };
   open_window();
   form->ウルフネット印刷->click();
@@ -77,9 +83,9 @@ TEST_F(LastPrinter, TheDialogOpensOnTheQueueLastPrintedOnWhileItIsThere) {
 TEST_F(LastPrinter, TheDialogOnAQueueOffersAPdfFileAndPrintsOnTheQueue) {
   QString offered;
   bool native = false;
-  choose = [&](QPrinter& printer) {
-    offered = printer.outputFileName();
-    native = printer.outputFormat() == QPrinter::NativeFormat;
+  choose = [&](PrintDialog& dialog) {
+    offered = dialog.pdf_file->text();
+    native = !dialog.choice().queue.isEmpty();
   };
   const DocumentsAt documents(QDir(working.path()).filePath("Documents"), false);
   open_window();
@@ -101,7 +107,7 @@ TEST_F(LastPrinter, TheDialogOpensOnTheCalibratedQueueFirst) {
   ASSERT_TRUE(calibration.open(QIODevice::WriteOnly));
   calibration.write("scale-x 1.01\nscale-y 1.01\nprinter calibrated\n");
   calibration.close();
-  choose = [](QPrinter& printer) { printer.setPrinterName("other"); };  // every time
+  choose = [](PrintDialog& dialog) { choose_queue(dialog, "other"); };  // every time
   open_window();
   form->ウルフネット印刷->click();
   form->ウルフネット印刷->click();

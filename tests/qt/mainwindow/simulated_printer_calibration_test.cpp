@@ -24,6 +24,7 @@
 #include "qt/printing/user_settings.h"
 #include "qt/widgets/millimetre_box.h"
 #include "support/calibration_marks.h"
+#include "support/print_dialog_steps.h"
 #include "support/printed_circle.h"
 #include "support/simulated_printer.h"
 
@@ -74,13 +75,12 @@ class SimulatedPrinterCalibration : public Form1StereoTest {
  protected:
   SimulatedPrinterCalibration() {
     user_settings().remove(QStringLiteral("calibration-page"));
-    form.set_print_dialog([this](QPrinter& printer) {
+    form.set_print_dialog(accepted_with([this](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(next_pdf);
       printer.setPageSize(QPageSize(QPageSize::A4));
       printer.setPageOrientation(QPageLayout::Portrait);
-      return true;
-    });
+    }));
   }
 
   // The page the window prints next, as the simulated printer puts it on paper.

@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "core/printing/net_page.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/printing/print_job.h"
+#include "support/print_dialog_steps.h"
 #include "support/private_cups_server.h"
 
 namespace wulff {
@@ -45,7 +45,7 @@ class PrivateCups : public PrivateCupsServer {
 struct Vanishing {
   const char* name;
   std::function<void(PrivateCups&)> happen;
-  bool reported;
+  const char* told;  // what the message says; none for a page printed
 };
 
 void PrintTo(const Vanishing& vanishing, std::ostream* os) { *os << vanishing.name; }
@@ -58,17 +58,20 @@ std::string test_name(const testing::TestParamInfo<Vanishing>& info) {
   return name;
 }
 
-// What happens while the print dialog is open.
+// What happens while the print dialog is open. Qt names no queue it cannot find, so a queue gone
+// by the time the printer is set up is told without its name.
 const Vanishing kWhileTheDialogIsOpen[] = {
-    {"queue stays", [](PrivateCups&) {}, false},
-    {"queue removed", [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); }, true},
-    {"server stopped", [](PrivateCups& cups) { cups.stop(); }, true},
-    {"queue rejecting jobs", [](PrivateCups& cups) { EXPECT_EQ(cups.reject_jobs(), ""); }, true},
+    {"queue stays", [](PrivateCups&) {}, nullptr},
+    {"queue removed", [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); },
+     "プリンターが見つかりません。"},
+    {"server stopped", [](PrivateCups& cups) { cups.stop(); }, "プリンターが見つかりません。"},
+    {"queue rejecting jobs", [](PrivateCups& cups) { EXPECT_EQ(cups.reject_jobs(), ""); },
+     "プリンター「vanishing」は印刷を受け付けていません。"},
 };
 
 class VanishingPrinter : public testing::TestWithParam<Vanishing> {};
 
-TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
+TEST_P(VanishingPrinter, IsReportedAndTheScreenIsTheTargetAgain) {
   PrivateCups cups;
   ASSERT_EQ(cups.setup_error(), "");
 
@@ -76,22 +79,20 @@ TEST_P(VanishingPrinter, IsReportedByNameAndTheScreenIsTheTargetAgain) {
   Form1Stereo form(working.path());
   QStringList messages;
   form.set_message_box([&](const QString& text) { messages.push_back(text); });
-  QString chosen;
-  form.set_print_dialog([&](QPrinter& printer) {
-    printer.setPrinterName(kQueue);
-    chosen = printer.printerName();
+  form.set_print_dialog([&](const PrintDialogOffer&) -> std::optional<PrinterSetUp> {
+    PrintChoice choice;
+    choice.queue = kQueue;
     GetParam().happen(cups);
-    return true;
+    return [choice](QPrinter& printer) { set_up_printer(printer, choice); };
   });
   form.show();
   form.Timer1_Timer();
   form.ウルフネット->click();
   form.ウルフネット印刷->click();
 
-  EXPECT_EQ(chosen, kQueue);
-  if (GetParam().reported) {
+  if (GetParam().told != nullptr) {
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.front().contains(QStringLiteral("「vanishing」")))
+    EXPECT_TRUE(messages.front().startsWith(QString::fromUtf8(GetParam().told)))
         << messages.front().toStdString();
   } else {
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
@@ -105,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Cups, VanishingPrinter, testing::ValuesIn(kWhileTheDial
 
 // What happens while the page is drawn.
 const Vanishing kWhileThePageIsDrawn[] = {
-    {"queue removed", [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); }, true},
-    {"server stopped", [](PrivateCups& cups) { cups.stop(); }, true},
+    {"queue removed", [](PrivateCups& cups) { EXPECT_EQ(cups.remove_queue(), ""); }, nullptr},
+    {"server stopped", [](PrivateCups& cups) { cups.stop(); }, nullptr},
 };
 
 class VanishingPrinterDuringThePage : public testing::TestWithParam<Vanishing> {};
@@ -128,8 +129,7 @@ TEST_P(VanishingPrinterDuringThePage, IsNotTakenForAPrintedPage) {
 INSTANTIATE_TEST_SUITE_P(Cups, VanishingPrinterDuringThePage,
                          testing::ValuesIn(kWhileThePageIsDrawn), test_name);
 
-// Qt's own dialog: it finds the chosen queue gone when it is accepted and leaves the printer
-// without a name.
+// The program's own dialog, its queue removed after the queues were listed and before 印刷.
 TEST(VanishingPrinterInTheDialog, IsReportedAndNothingIsPrinted) {
   PrivateCups cups;
   ASSERT_EQ(cups.setup_error(), "");
@@ -137,23 +137,22 @@ TEST(VanishingPrinterInTheDialog, IsReportedAndNothingIsPrinted) {
   Form1Stereo form(working.path());
   QStringList messages;
   form.set_message_box([&](const QString& text) { messages.push_back(text); });
-  form.set_print_dialog([&](QPrinter& printer) {
-    printer.setPrinterName(kQueue);
-    QPrintDialog dialog(&printer);
-    QTimer::singleShot(0, &dialog, [&] {
-      EXPECT_EQ(cups.remove_queue(), "");
-      dialog.accept();
-    });
-    return dialog.exec() == QDialog::Accepted;
+  form.set_print_dialog([&](const PrintDialogOffer& offer) -> std::optional<PrinterSetUp> {
+    PrintDialog dialog(offer);
+    wait_for_queues(dialog);
+    choose_queue(dialog, kQueue);
+    EXPECT_EQ(cups.remove_queue(), "");
+    dialog.print_button->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    return [choice = dialog.choice()](QPrinter& printer) { set_up_printer(printer, choice); };
   });
   form.show();
   form.Timer1_Timer();
   form.ウルフネット->click();
   form.ウルフネット印刷->click();
 
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages.front().startsWith(QStringLiteral("プリンター")))
-      << messages.front().toStdString();
+  EXPECT_EQ(messages,
+            QStringList{QStringLiteral("プリンターが見つかりません。印刷を中止します。")});
   EXPECT_EQ(form.state().OutDev, OutDevice::ds);
   EXPECT_EQ(form.state().Printer, nullptr);
 }

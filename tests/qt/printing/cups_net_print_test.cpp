@@ -16,6 +16,7 @@
 
 #include "core/base/stereo_state.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "support/print_dialog_steps.h"
 #include "support/printed_circle.h"
 #include "support/private_cups_server.h"
 
@@ -87,13 +88,12 @@ TEST_P(CupsNetPrintTest, NetPrintsAtItsDiameterAndCentreThroughTheQueue) {
   form.set_question_box([](const QString&) { return true; });
   QRectF printable_mm, paper_mm;
   // What the print dialog leaves behind when the user picks the queue and the paper.
-  form.set_print_dialog([&](QPrinter& printer) {
+  form.set_print_dialog(accepted_with([&](QPrinter& printer) {
     printer.setPrinterName(kQueue);
     printer.setPageSize(QPageSize(GetParam().size));
     printable_mm = printer.pageRect(QPrinter::Millimeter);
     paper_mm = printer.paperRect(QPrinter::Millimeter);
-    return true;
-  });
+  }));
   const QStringList before = server_->written_pdfs();
 
   form.ウルフネット印刷->click();

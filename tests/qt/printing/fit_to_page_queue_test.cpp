@@ -20,6 +20,7 @@
 #include "core/base/stereo_state.h"
 #include "core/printing/printer_settings.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "support/print_dialog_steps.h"
 #include "support/printed_circle.h"
 #include "support/private_cups_server.h"
 
@@ -115,13 +116,12 @@ TEST_P(FitToPageQueueTest, PrintsTheNetAtItsSizeWithTheDialogsOptions) {
   // The queue's margins leave the 20 cm net a little off the printable area; it prints all the
   // same.
   form.set_question_box([](const QString&) { return true; });
-  form.set_print_dialog([&](QPrinter& printer) {
+  form.set_print_dialog(accepted_with([&](QPrinter& printer) {
     printer.setPrinterName(QString::fromLatin1(fit.queue));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.printEngine()->setProperty(
         kCupsOptions, QStringList{QStringLiteral("job-billing"), billing} + fit.dialog_options);
-    return true;
-  });
+  }));
   const QStringList before = server_->written_pdfs();
 
   form.ウルフネット印刷->click();

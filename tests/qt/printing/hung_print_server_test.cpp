@@ -4,21 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/printing/page_preview_dialog.h"
+#include "qt/printing/print_dialog.h"
 #include "qt/printing/print_system.h"
+#include "support/print_dialog_steps.h"
 #include "support/private_cups_server.h"
 
 namespace wulff {
@@ -117,36 +131,14 @@ TEST_F(HungPrintServer, TheWindowGoesOnAnsweringWhileThePrintSystemIsAsked) {
   EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(HungPrintServer, APrintWaitingForTheServerCanBeGivenUp) {
-  server.freeze();
-  int dialogs = 0;
-  form->set_print_dialog([&](QPrinter&) {
-    ++dialogs;
-    return false;
-  });
-  GivingUp seen;
-  give_up_later(seen);
-  StallWatch watch;
-  form->ウルフネット印刷->click();
-
-  ASSERT_TRUE(seen.done) << "no waiting dialog was shown";
-  EXPECT_EQ(seen.label, QStringLiteral("印刷システム（CUPS）の応答を待っています…"));
-  EXPECT_EQ(seen.cursor, Qt::BusyCursor);
-  EXPECT_LT(watch.longest(), 1000);
-  EXPECT_EQ(dialogs, 0) << "the print dialog asks the frozen server too";
-  EXPECT_EQ(
-      messages,
-      QStringList{QStringLiteral("印刷システム（CUPS）が応答しないため、印刷を中止しました。")});
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
 TEST_F(HungPrintServer, APageWaitingForTheServerCanBeGivenUp) {
   GivingUp seen;
-  form->set_print_dialog([&](QPrinter& printer) {
-    printer.setPrinterName(kQueue);
-    server.freeze();  // the server hangs once the user has chosen its queue
+  form->set_print_dialog([&](const PrintDialogOffer&) -> std::optional<PrinterSetUp> {
     give_up_later(seen);
-    return true;
+    return [this](QPrinter& printer) {
+      printer.setPrinterName(kQueue);
+      server.freeze();  // the server hangs once the printer is set up on its queue
+    };
   });
   StallWatch watch;
   form->ウルフネット印刷->click();
@@ -159,6 +151,211 @@ TEST_F(HungPrintServer, APageWaitingForTheServerCanBeGivenUp) {
   EXPECT_TRUE(messages[0].contains(QStringLiteral("印刷キューで確かめてください")))
       << messages[0].toStdString();
 }
+
+// Runs steps one after another from the event loop, each tried every tick until it says it is
+// done: a user working the dialogs that a command opens and waits in.
+class Script {
+ public:
+  Script() {
+    tick_.setInterval(kTickMs);
+    QObject::connect(&tick_, &QTimer::timeout, [this] { step(); });
+  }
+  Script& then(std::function<bool()> step) {
+    steps_.push_back(std::move(step));
+    return *this;
+  }
+  Script& wait(int ms) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    return then([clock, ms] {
+      if (!clock->isValid()) clock->start();
+      return clock->hasExpired(ms);
+    });
+  }
+  void start() { tick_.start(); }
+  std::size_t done() const { return next_; }
+  bool finished() const { return next_ == steps_.size(); }
+
+ private:
+  void step() {
+    while (next_ < steps_.size() && steps_[next_]()) ++next_;
+    if (finished()) tick_.stop();
+  }
+  QTimer tick_;
+  std::vector<std::function<bool()>> steps_;
+  std::size_t next_ = 0;
+};
+
+template <typename Dialog>
+Dialog* active() {
+  return dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+}
+
+QPushButton* button_of(QWidget* dialog, const QString& text) {
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == text) return button;
+  }
+  return nullptr;
+}
+
+// The queues have been listed and the chosen one's paper has arrived.
+bool filled_in(PrintDialog& dialog) {
+  return dialog.queue_list->topLevelItemCount() > 2 && dialog.paper->isEnabled();
+}
+
+struct PrintCommand {
+  const char* name;
+  std::function<void(Form1Stereo&)> run;
+  bool previewed;  // printed from the preview's 印刷 button
+};
+
+const PrintCommand kCommands[] = {
+    {"NetPrint", [](Form1Stereo& form) { form.ウルフネット印刷->click(); }, false},
+    {"CalibrationPage", [](Form1Stereo& form) { form.校正ページ印刷->trigger(); }, false},
+    {"PreviewPrintButton", [](Form1Stereo& form) { form.印刷プレビュー->trigger(); }, true},
+};
+
+// When the server stops answering.
+enum class Stage { dialog_built, dialog_open, print_pressed, queue_switched };
+
+struct StageCase {
+  Stage stage;
+  const char* name;
+};
+
+void PrintTo(const PrintCommand& command, std::ostream* os) { *os << command.name; }
+void PrintTo(const StageCase& stage, std::ostream* os) { *os << stage.name; }
+
+const StageCase kStages[] = {
+    {Stage::dialog_built, "WhileTheDialogIsBuilt"},
+    {Stage::dialog_open, "WhileTheDialogIsOpen"},
+    {Stage::print_pressed, "WhenPrintIsPressed"},
+    {Stage::queue_switched, "WhenAnotherQueueIsPicked"},
+};
+
+constexpr char kOtherQueue[] = "second";
+// Longer than the dialog waits before it tells a queue or the server as not answering.
+constexpr int kFrozenMs = 3500;
+
+class ServerStoppingInThePrintDialog
+    : public HungPrintServer,
+      public testing::WithParamInterface<std::tuple<PrintCommand, StageCase>> {
+ protected:
+  void SetUp() override {
+    HungPrintServer::SetUp();
+    ASSERT_EQ(server.add_pdf_queue(kOtherQueue).toStdString(), "");
+    form->set_question_box([](const QString&) { return true; });
+    form->Timer1_Timer();
+    form->ウルフネット->click();
+    wait_until_answered();
+  }
+
+  static void wait_until_answered() {
+    const QDeadlineTimer deadline(60000);
+    while (print_system_busy() && !deadline.hasExpired()) run_event_loop_for(kTickMs);
+  }
+
+  // Through the preview, its 印刷 button is pressed first; `before` runs just before.
+  void open_print_dialog(Script& script, const std::function<void()>& before) {
+    if (command().previewed) {
+      script.then([] { return active<PagePreviewDialog>() != nullptr; }).then([before] {
+        before();
+        active<PagePreviewDialog>()->print_button->click();
+        return true;
+      });
+    }
+    script.then([this] { return (dialog_ = active<PrintDialog>()) != nullptr; });
+  }
+
+  const PrintCommand& command() const { return std::get<0>(GetParam()); }
+  Stage stage() const { return std::get<1>(GetParam()).stage; }
+
+  PrintDialog* dialog_ = nullptr;
+};
+
+TEST_P(ServerStoppingInThePrintDialog, LeavesTheWindowAnsweringAndAPrintGoesThroughAfter) {
+  const std::function<void()> freeze = [this] { server.freeze(); };
+  Script script;
+  if (stage() == Stage::dialog_built && !command().previewed) freeze();
+  open_print_dialog(
+      script, stage() == Stage::dialog_built ? freeze : [] {});
+  if (stage() == Stage::dialog_built) {
+    script.then([this] {
+      EXPECT_EQ(dialog_->status->text(), QStringLiteral("プリンターを探しています…"));
+      return true;
+    });
+  } else {
+    script.then([this] { return filled_in(*dialog_); });
+    script.then([this] {
+      server.freeze();
+      if (stage() == Stage::queue_switched) choose_queue(*dialog_, kOtherQueue);
+      return true;
+    });
+  }
+  script.wait(kFrozenMs);
+  if (stage() == Stage::print_pressed) {
+    script.then([this] {
+      dialog_->print_button->click();
+      return true;
+    });
+    script.then([] { return active<QProgressDialog>() != nullptr; }).wait(1000).then([] {
+      QTest::keyClick(active<QProgressDialog>(), Qt::Key_Escape);
+      return true;
+    });
+  } else {
+    script.then([this] {
+      if (stage() == Stage::dialog_built) {
+        EXPECT_TRUE(dialog_->status->text().contains(QStringLiteral("応答しません")))
+            << dialog_->status->text().toStdString();
+      }
+      if (stage() == Stage::queue_switched) {
+        EXPECT_EQ(dialog_->queue_list->currentItem()->text(1), QStringLiteral("応答がありません"));
+      }
+      button_of(dialog_, QStringLiteral("キャンセル"))->click();
+      return true;
+    });
+  }
+  StallWatch watch;
+  script.start();
+  command().run(*form);
+  const qint64 longest = watch.longest();
+  std::printf("longest time without turning over, server stopped %s: %lld ms\n",
+              std::get<1>(GetParam()).name, static_cast<long long>(longest));
+  ASSERT_TRUE(script.finished()) << "stopped after step " << script.done();
+  EXPECT_LT(longest, 1000);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is still open";
+  if (stage() == Stage::print_pressed) {
+    EXPECT_EQ(
+        messages,
+        QStringList{QStringLiteral("印刷システム（CUPS）が応答しないため、印刷を中止しました。")});
+  } else {
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+  }
+
+  server.thaw();
+  wait_until_answered();
+  Script again;
+  open_print_dialog(again, [] {});
+  again.then([this] { return filled_in(*dialog_); }).then([this] {
+    choose_queue(*dialog_, QString::fromLatin1(kQueue));
+    return dialog_->paper->isEnabled();
+  });
+  again.then([this] {
+    dialog_->print_button->click();
+    return true;
+  });
+  const QStringList before = server.written_pdfs();
+  again.start();
+  command().run(*form);
+  ASSERT_TRUE(again.finished()) << "stopped after step " << again.done();
+  EXPECT_FALSE(server.wait_for_new_pdf(before, 60000).isEmpty()) << server.log_tail().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, ServerStoppingInThePrintDialog,
+                         testing::Combine(testing::ValuesIn(kCommands), testing::ValuesIn(kStages)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace wulff
