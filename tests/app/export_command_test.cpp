@@ -307,8 +307,9 @@ double net_width_twips(const QImage& image, double centre_y_twips, double dpi) {
   return (right + 1 - left) * 1440 / dpi;
 }
 
-// prcal.dat's correction stretches the page unless the command says not to; without it, or with
-// one that cannot be read, the net is as wide as ever: 570 twips to a centimetre.
+// prcal.dat's correction stretches the page unless the command says not to; without it, with one
+// that cannot be read, or with one saved with another centre than prset.dat's (the defaults
+// here), the net is as wide as ever: 570 twips to a centimetre.
 TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
   struct Case {
     const char* name;
@@ -316,7 +317,7 @@ TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
     bool no_calibration;
     double width_twips;  // of a 10 cm net, the middle of its outer stroke
     double centre_y;     // twips from the printable area's top
-    const char* told;
+    const char* told;    // %1: prcal.dat, %2: prset.dat
   };
   const double true_10_cm = 10 * 1440 / 2.54;
   const Case cases[] = {
@@ -324,7 +325,14 @@ TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
       {"calibrated", "scale-x 1.2\nscale-y 0.9\nprinter Lab\n", false, 1.2 * true_10_cm, 0.9 * 7000,
        ""},
       {"told not to", "scale-x 1.2\nscale-y 0.9\nprinter Lab\n", true, 5700, 7000, ""},
-      {"unreadable", "scale-x 2\n", false, 5700, 7000, "; drawing the page uncalibrated\n"},
+      {"unreadable", "scale-x 2\n", false, 5700, 7000,
+       "wulffnet: cannot read %1; drawing the page uncalibrated\n"},
+      {"saved with another centre", "scale-x 1.2\nscale-y 0.9\nprset-x 6000\nprset-y 7000\n", false,
+       5700, 7000,
+       "wulffnet: %1 was saved with a print centre other than the one in %2, as when a "
+       "calibration is cut short; drawing the page uncalibrated\n"},
+      {"saved with the centre in force", "scale-x 1.2\nscale-y 0.9\nprset-x 5700\nprset-y 7000\n",
+       false, 1.2 * true_10_cm, 0.9 * 7000, ""},
   };
   constexpr double kDpi = 100;
   for (const Case& c : cases) {
@@ -345,7 +353,8 @@ TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
     if (c.told[0] == 0) {
       EXPECT_EQ(outcome.errors, "");
     } else {
-      EXPECT_EQ(outcome.errors, "wulffnet: cannot read " + path("prcal.dat") + c.told);
+      EXPECT_EQ(outcome.errors,
+                QString::fromUtf8(c.told).arg(path("prcal.dat"), path("prset.dat")));
     }
   }
 }
