@@ -11,8 +11,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
+#include "support/backdate.h"
 #include "support/pdf_info.h"
 #include "support/printed_circle.h"
 #include "support/program_locale.h"
@@ -549,7 +551,8 @@ TEST_F(ExportCommand, AShrinkingPrinterIsToldInOneLineInTheLocalesLanguage) {
 }
 
 // Where the file system has no unnamed files, QSaveFile writes to a named temporary file from the
-// start: a kill before the rename leaves it behind, and the next export to the name removes it.
+// start: a kill before the rename leaves it behind, and the next export to the name, once it has
+// lain there a minute, removes it.
 TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
   environment.insert("LD_PRELOAD", FILE_FAULT_SHIM);
   environment.insert("WULFF_NO_UNNAMED_FILES", "1");
@@ -565,6 +568,7 @@ TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
   // Qt's random letters now and then take the shape of a word, and such a name is kept (see the
   // export's table test); a fixed name keeps this run from depending on the draw.
   ASSERT_TRUE(QFile::rename(path(left.front()), path("net.pdf.kQzXwB")));
+  wulff::backdate(path("net.pdf.kQzXwB").toStdString(), std::chrono::minutes(2));
 
   environment.remove("WULFF_KILL_AT_SYNC_FOLDER");
   const Outcome result = run({"--export", "net.pdf"});
