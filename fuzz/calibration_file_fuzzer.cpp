@@ -1,5 +1,6 @@
-// Checks the calibration file on any contents: a parse either fails or gives corrections and a
-// shift a calibration can give, and writing them reads back the very same calibration.
+// Checks the calibration file on any contents: a parse either fails or gives corrections, a shift
+// and a print centre a calibration can give, and writing them reads back the very same
+// calibration.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,13 @@ void check_shift(double shift) {
   }
 }
 
+void check_centre(const wulff::PrintCentre& centre) {
+  if (centre.x < 0 || centre.x > wulff::kPrCntXMax || centre.y < 0 ||
+      centre.y > wulff::kPrCntYMax) {
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_shift(calibration->shift->x);
     check_shift(calibration->shift->y);
   }
+  if (calibration->saved_centre) check_centre(*calibration->saved_centre);
   const std::string text = wulff::format_calibration(*calibration);
   if (wulff::parse_calibration(text) != calibration) std::abort();
   return 0;

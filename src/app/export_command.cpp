@@ -139,6 +139,13 @@ int run_export(ExportJob& job, const QString& working_folder, const char* progra
                                              "cannot read %1; drawing the page uncalibrated")
                      .arg(calibration_path(folder)));
     }
+    if (calibration.interrupted) {
+      print_line(QCoreApplication::translate("ExportCommand",
+                                             "%1 was saved with a print centre other than the one "
+                                             "in %2, as when a calibration is cut short; drawing "
+                                             "the page uncalibrated")
+                     .arg(calibration_path(folder), prset_path(folder)));
+    }
     if (const std::optional<QString> notice = user_folder_calibration_notice(folder)) {
       print_line(*notice);
     }

@@ -241,6 +241,7 @@ struct ErrorCase {
   QStringList settings;                    // more of the environment
   bool points_to_help = false;             // the one line that follows: where to find the help
   const char* user_calibration = nullptr;  // prcal.dat in the per-user folder, or nothing
+  const char* calibration = nullptr;       // prcal.dat in the home folder, or nothing
 };
 
 // The first line on standard error of each kind of refusal or warning, in both languages.
@@ -334,6 +335,17 @@ TEST(CommandLine, ErrorLinesSpeakTheLanguageTheLocaleNames) {
        {},
        false,
        "scale-x 1.01\nscale-y 0.99\nprinter Lab\n"},
+      {"calibration cut short",
+       {"--export", "net.pdf"},
+       "wulffnet: %1/prcal.dat was saved with a print centre other than the one in "
+       "%1/prset.dat, as when a calibration is cut short; drawing the page uncalibrated",
+       "wulffnet: %1/prcal.dat は %1/prset.dat とは別の印刷の中心で保存されています。"
+       "校正が途中で中断されたようです。校正なしでページを描きます",
+       "15000 5714 7014\r\n",
+       {},
+       false,
+       nullptr,
+       "scale-x 1.01\nscale-y 0.99\nprset-x 5700\nprset-y 7000\nprinter Lab\n"},
       {"no Japanese font",
        {"--export", "net.pdf"},
        "wulffnet: no Japanese font found — Japanese text shows as empty boxes; install "
@@ -353,6 +365,11 @@ TEST(CommandLine, ErrorLinesSpeakTheLanguageTheLocaleNames) {
         QFile file(home.filePath(QStringLiteral("prset.dat")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.prset);
+      }
+      if (c.calibration) {
+        QFile file(home.filePath(QStringLiteral("prcal.dat")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.calibration);
       }
       if (c.user_calibration) {
         ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("share/wulffnet"))));

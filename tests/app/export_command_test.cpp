@@ -11,8 +11,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
+#include "support/backdate.h"
 #include "support/pdf_info.h"
 #include "support/printed_circle.h"
 #include "support/program_locale.h"
@@ -307,8 +309,9 @@ double net_width_twips(const QImage& image, double centre_y_twips, double dpi) {
   return (right + 1 - left) * 1440 / dpi;
 }
 
-// prcal.dat's correction stretches the page unless the command says not to; without it, or with
-// one that cannot be read, the net is as wide as ever: 570 twips to a centimetre.
+// prcal.dat's correction stretches the page unless the command says not to; without it, with one
+// that cannot be read, or with one saved with another centre than prset.dat's (the defaults
+// here), the net is as wide as ever: 570 twips to a centimetre.
 TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
   struct Case {
     const char* name;
@@ -316,7 +319,7 @@ TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
     bool no_calibration;
     double width_twips;  // of a 10 cm net, the middle of its outer stroke
     double centre_y;     // twips from the printable area's top
-    const char* told;
+    const char* told;    // %1: prcal.dat, %2: prset.dat
   };
   const double true_10_cm = 10 * 1440 / 2.54;
   const Case cases[] = {
@@ -324,7 +327,14 @@ TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
       {"calibrated", "scale-x 1.2\nscale-y 0.9\nprinter Lab\n", false, 1.2 * true_10_cm, 0.9 * 7000,
        ""},
       {"told not to", "scale-x 1.2\nscale-y 0.9\nprinter Lab\n", true, 5700, 7000, ""},
-      {"unreadable", "scale-x 2\n", false, 5700, 7000, "; drawing the page uncalibrated\n"},
+      {"unreadable", "scale-x 2\n", false, 5700, 7000,
+       "wulffnet: cannot read %1; drawing the page uncalibrated\n"},
+      {"saved with another centre", "scale-x 1.2\nscale-y 0.9\nprset-x 6000\nprset-y 7000\n", false,
+       5700, 7000,
+       "wulffnet: %1 was saved with a print centre other than the one in %2, as when a "
+       "calibration is cut short; drawing the page uncalibrated\n"},
+      {"saved with the centre in force", "scale-x 1.2\nscale-y 0.9\nprset-x 5700\nprset-y 7000\n",
+       false, 1.2 * true_10_cm, 0.9 * 7000, ""},
   };
   constexpr double kDpi = 100;
   for (const Case& c : cases) {
@@ -345,7 +355,8 @@ TEST_F(ExportCommand, DrawsWithTheCalibrationsCorrectionUnlessToldNotTo) {
     if (c.told[0] == 0) {
       EXPECT_EQ(outcome.errors, "");
     } else {
-      EXPECT_EQ(outcome.errors, "wulffnet: cannot read " + path("prcal.dat") + c.told);
+      EXPECT_EQ(outcome.errors,
+                QString::fromUtf8(c.told).arg(path("prcal.dat"), path("prset.dat")));
     }
   }
 }
@@ -540,7 +551,8 @@ TEST_F(ExportCommand, AShrinkingPrinterIsToldInOneLineInTheLocalesLanguage) {
 }
 
 // Where the file system has no unnamed files, QSaveFile writes to a named temporary file from the
-// start: a kill before the rename leaves it behind, and the next export to the name removes it.
+// start: a kill before the rename leaves it behind, and the next export to the name, once it has
+// lain there a minute, removes it.
 TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
   environment.insert("LD_PRELOAD", FILE_FAULT_SHIM);
   environment.insert("WULFF_NO_UNNAMED_FILES", "1");
@@ -556,6 +568,7 @@ TEST_F(ExportCommand, TheNextExportRemovesWhatAKilledOneLeftBehind) {
   // Qt's random letters now and then take the shape of a word, and such a name is kept (see the
   // export's table test); a fixed name keeps this run from depending on the draw.
   ASSERT_TRUE(QFile::rename(path(left.front()), path("net.pdf.kQzXwB")));
+  wulff::backdate(path("net.pdf.kQzXwB").toStdString(), std::chrono::minutes(2));
 
   environment.remove("WULFF_KILL_AT_SYNC_FOLDER");
   const Outcome result = run({"--export", "net.pdf"});

@@ -79,6 +79,10 @@
         <translation>%1 を読めません。校正なしでページを描きます</translation>
     </message>
     <message>
+        <source>%1 was saved with a print centre other than the one in %2, as when a calibration is cut short; drawing the page uncalibrated</source>
+        <translation>%1 は %2 とは別の印刷の中心で保存されています。校正が途中で中断されたようです。校正なしでページを描きます</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <translation>%1 を書き出せません: %2</translation>
     </message>

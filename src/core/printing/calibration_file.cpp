@@ -11,6 +11,8 @@ constexpr std::string_view kScaleX = "scale-x";
 constexpr std::string_view kScaleY = "scale-y";
 constexpr std::string_view kShiftX = "shift-x";
 constexpr std::string_view kShiftY = "shift-y";
+constexpr std::string_view kCentreX = "prset-x";
+constexpr std::string_view kCentreY = "prset-y";
 constexpr std::string_view kPrinter = "printer";
 
 // Every digit the number needs to read back as the same value.
@@ -25,6 +27,16 @@ std::optional<double> number_within(std::string_view text, double least, double 
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   if (!(value >= least && value <= most)) return std::nullopt;
+  return value;
+}
+
+// A whole number of twips as prset.dat's scroll bars hold it: digits alone, so that neither a
+// fraction nor an infinity or a NaN can pass.
+std::optional<int> twips_within(std::string_view text, int most) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < 0 || value > most) return std::nullopt;
   return value;
 }
 
@@ -54,11 +66,16 @@ std::string format_calibration(const StoredCalibration& calibration) {
     text += std::string(kShiftX) + ' ' + number_text(calibration.shift->x) + '\n' +
             std::string(kShiftY) + ' ' + number_text(calibration.shift->y) + '\n';
   }
+  if (calibration.saved_centre) {
+    text += std::string(kCentreX) + ' ' + std::to_string(calibration.saved_centre->x) + '\n' +
+            std::string(kCentreY) + ' ' + std::to_string(calibration.saved_centre->y) + '\n';
+  }
   return text + std::string(kPrinter) + ' ' + calibration.printer + '\n';
 }
 
 std::optional<StoredCalibration> parse_calibration(std::string_view contents) {
   std::optional<double> x, y, shift_x, shift_y;
+  std::optional<int> centre_x, centre_y;
   std::string printer;
   while (!contents.empty()) {
     const std::size_t end = contents.find('\n');
@@ -82,6 +99,12 @@ std::optional<StoredCalibration> parse_calibration(std::string_view contents) {
     } else if (key == kShiftY) {
       shift_y = shift_of(value);
       if (!shift_y) return std::nullopt;
+    } else if (key == kCentreX) {
+      centre_x = twips_within(value, kPrCntXMax);
+      if (!centre_x) return std::nullopt;
+    } else if (key == kCentreY) {
+      centre_y = twips_within(value, kPrCntYMax);
+      if (!centre_y) return std::nullopt;
     } else if (key == kPrinter) {
       if (!is_queue_name(value)) return std::nullopt;
       printer = value;
@@ -89,10 +112,19 @@ std::optional<StoredCalibration> parse_calibration(std::string_view contents) {
       return std::nullopt;
     }
   }
-  if (!x || !y || shift_x.has_value() != shift_y.has_value()) return std::nullopt;
+  if (!x || !y || shift_x.has_value() != shift_y.has_value() ||
+      centre_x.has_value() != centre_y.has_value()) {
+    return std::nullopt;
+  }
   std::optional<PrinterShift> shift;
   if (shift_x) shift = PrinterShift{*shift_x, *shift_y};
-  return StoredCalibration{{*x, *y}, shift, printer};
+  std::optional<PrintCentre> centre;
+  if (centre_x) centre = PrintCentre{*centre_x, *centre_y};
+  return StoredCalibration{{*x, *y}, shift, printer, centre};
+}
+
+bool goes_with(const StoredCalibration& calibration, const PrinterSettings& settings) {
+  return !calibration.saved_centre || calibration.saved_centre == print_centre_of(settings);
 }
 
 }  // namespace wulff

@@ -93,6 +93,14 @@ std::string format_printer_settings(const PrinterSettings& settings) {
 
 int scroll_bar_value(double value) { return static_cast<int>(rounded_half_even(value)); }
 
+std::optional<PrintCentre> print_centre_of(const PrinterSettings& settings) {
+  if (!fits_scroll_bar(settings.pr_cnt_x, kPrCntXMax) ||
+      !fits_scroll_bar(settings.pr_cnt_y, kPrCntYMax)) {
+    return std::nullopt;
+  }
+  return PrintCentre{scroll_bar_value(settings.pr_cnt_x), scroll_bar_value(settings.pr_cnt_y)};
+}
+
 PrinterSettings printer_settings_of(const StereoState& state) {
   return {state.Limit_r, state.pr_cnt_x, state.pr_cnt_y};
 }

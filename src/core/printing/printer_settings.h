@@ -16,6 +16,13 @@ struct PrinterSettings {
   friend bool operator==(const PrinterSettings&, const PrinterSettings&) = default;
 };
 
+// The print centre as its scroll bars hold it: pr_cnt_x and pr_cnt_y in whole twips.
+struct PrintCentre {
+  int x;
+  int y;
+  friend bool operator==(const PrintCentre&, const PrintCentre&) = default;
+};
+
 inline constexpr PrinterSettings kDefaultPrinterSettings{15000, 5700, 7000};
 inline constexpr char kPrinterSettingsFileName[] = "prset.dat";
 
@@ -42,6 +49,10 @@ std::string format_printer_settings(const PrinterSettings& settings);
 // A value rounded to the nearest integer, halves to the even neighbour, as a scroll bar takes it.
 // The value must round into the 16-bit range, as every value parse_printer_settings gives does.
 int scroll_bar_value(double value);
+
+// The settings' centre rounded as its scroll bars take it; nothing when a value is not a number
+// or rounds outside its scroll bar's range.
+std::optional<PrintCentre> print_centre_of(const PrinterSettings& settings);
 
 PrinterSettings printer_settings_of(const StereoState& state);
 void set_printer_settings(StereoState& state, const PrinterSettings& settings);

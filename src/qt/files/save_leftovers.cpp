@@ -1,9 +1,11 @@
 #include "qt/files/save_leftovers.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
 
 namespace wulff {
 namespace {
@@ -22,9 +24,14 @@ bool looks_random(QStringView letters) {
   return !word;
 }
 
+// A file changed later than this may still be being written.
+constexpr std::chrono::minutes kLeftoverAge{1};
+
 bool is_own_leftover(const QFileInfo& entry, qint64 max_size,
                      const HoldsOurContents& holds_our_contents) {
   if (entry.isSymLink() || !entry.isFile() || entry.size() > max_size) return false;
+  const QDateTime settled = QDateTime::currentDateTimeUtc().addDuration(-kLeftoverAge);
+  if (!(entry.lastModified() < settled)) return false;
   QFile file(entry.filePath());
   return file.open(QIODevice::ReadOnly) && holds_our_contents(file);
 }

@@ -241,7 +241,8 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   QuestionStep question_box_;
   QString reported_settings_write_;       // the failed write last reported, until a write succeeds
   QString reported_unreadable_settings_;  // until a load finds no unreadable file
-  bool reported_unreadable_calibration_ = false;  // until a load finds none
+  // The calibration that was not used, as last told, until a load finds one in force or none.
+  QString reported_unused_calibration_;
   PreviewStep preview_dialog_;
   SaveFileStep save_file_dialog_;
   ResolutionDialogStep resolution_dialog_;

@@ -59,6 +59,29 @@ QString print_target(const QPrinter& printer) {
   return QStringLiteral("プリンター「%1」").arg(printer.printerName());
 }
 
+// Why the calibration in the folder is not used, as the user is told it; empty when it is, or
+// when there is none.
+QString unused_calibration_message(const CalibrationRead& read, const QDir& folder) {
+  if (read.unreadable) {
+    return QStringLiteral(
+               "校正ファイル %1 を読み取れませんでした。\n"
+               "ファイルはそのままにしてあります。\n"
+               "校正し直すまで、ページは校正なしで印刷されます。")
+        .arg(calibration_path(folder));
+  }
+  if (read.interrupted) {
+    return QStringLiteral(
+               "校正が途中で中断されたようです。\n"
+               "設定ファイル %1 の印刷の中心が、校正ファイル %2 の校正を保存したときの"
+               "中心と違います。\n"
+               "ファイルはそのままにしてあります。\n"
+               "プリンターを校正し直すまで、ページは校正なしで印刷されます。"
+               "校正ページを印刷して、「印刷の校正」で校正してください。")
+        .arg(prset_path(folder), calibration_path(folder));
+  }
+  return {};
+}
+
 }  // namespace
 
 void Form1Stereo::wire_printer_settings() {
@@ -99,9 +122,10 @@ void Form1Stereo::印刷設定_Click() {
   show_printer_settings();
 }
 
+// The calibration in force goes on with the new centre.
 void Form1Stereo::プリンターOK_Click() {
   プリンター設定->hide();
-  note_settings_write(write_prset(working_folder_, printer_settings_of(*state_)));
+  note_settings_write(save_printer_settings(working_folder_, printer_settings_of(*state_)));
 }
 
 // The file's settings, or the defaults written in its place; a failed write only costs the
@@ -119,21 +143,16 @@ void Form1Stereo::reload_printer_settings() {
   if (load.unreadable_copy->saved) note_settings_write(load.defaults_save);
 }
 
-// A file that holds no calibration of ours is left for its owner; the pages go uncalibrated, and
-// the user hears of it once, until a load finds a calibration or none.
+// A file that holds no calibration of ours, or a calibration that goes with another centre, is left
+// for its owner; the pages go uncalibrated, and the user hears of it once, until a load finds a
+// calibration in force or none.
 void Form1Stereo::reload_printer_calibration() {
   const CalibrationRead read = read_calibration(working_folder_);
   set_printer_correction(*state_, read.calibration);
-  if (!read.unreadable) {
-    reported_unreadable_calibration_ = false;
-    return;
-  }
-  if (reported_unreadable_calibration_) return;
-  reported_unreadable_calibration_ = true;
-  message_box_(QStringLiteral("校正ファイル %1 を読み取れませんでした。\n"
-                              "ファイルはそのままにしてあります。\n"
-                              "校正し直すまで、ページは校正なしで印刷されます。")
-                   .arg(calibration_path(working_folder_)));
+  const QString message = unused_calibration_message(read, working_folder_);
+  if (message == reported_unused_calibration_) return;
+  reported_unused_calibration_ = message;
+  if (!message.isEmpty()) message_box_(message);
 }
 
 // The queue the printer was calibrated on, where its correction holds; empty when there is none.

@@ -12,11 +12,13 @@
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "core/base/stereo_state.h"
 #include "core/printing/net_page.h"
+#include "support/backdate.h"
 
 namespace wulff {
 namespace {
@@ -196,8 +198,8 @@ struct LeftoverCase {
   bool removed;
 };
 
-// Exports to net.pdf, net.svg and net.png in a folder holding leftovers as a kill leaves them (a
-// whole page or its start) and look-alikes of someone else's.
+// Exports to net.pdf, net.svg and net.png in a folder holding leftovers as a kill two minutes ago
+// left them (a whole page or its start) and look-alikes of someone else's.
 TEST(PageExport, AnExportRemovesOnlyItsOwnLeftoverTemporaryFiles) {
   constexpr int kDpi = 50;
   const QPageLayout layout = export_page_layout(QPageSize::A4);
@@ -254,6 +256,7 @@ TEST(PageExport, AnExportRemovesOnlyItsOwnLeftoverTemporaryFiles) {
   for (const LeftoverCase& c : cases) {
     c.make(folder.filePath(c.name));
     ASSERT_FALSE(HasFatalFailure()) << c.name;
+    backdate(folder.filePath(c.name).toStdString(), std::chrono::minutes(2));
   }
 
   for (const ExportFormat format : {ExportFormat::pdf, ExportFormat::svg, ExportFormat::png}) {

@@ -314,6 +314,56 @@ TEST_F(Form1StereoTest, NetPageTakesTheCalibrationOrToldOnceGoesWithout) {
   EXPECT_EQ(read_file("prcal.dat"), unreadable);
 }
 
+// A calibration saved with another centre than prset.dat's, as a save cut between the two files
+// leaves it, prints uncalibrated and is told of once, until a load finds the pair whole; both
+// files are left as they are.
+TEST_F(Form1StereoTest, APairCutApartPrintsUncalibratedAndIsToldOnce) {
+  show_main_window();
+  const QByteArray calibration =
+      "scale-x 1.02\nscale-y 0.98\nprset-x 5714\nprset-y 7014\nprinter Lab\n";
+  const QByteArray old_centre = "15000 4000 6000\r\n";
+  write_file("prset.dat", old_centre);
+  write_file("prcal.dat", calibration);
+  for (int page = 0; page < 2; ++page) {
+    RecordingSurface uncalibrated;
+    form.print_net_page(uncalibrated);
+    EXPECT_EQ(uncalibrated.page_scale(), PageScale{});
+    EXPECT_TRUE(has_circle(uncalibrated, 4000, 6000, 5700));
+  }
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("校正が途中で中断されたようです。")));
+  EXPECT_TRUE(messages[0].contains(QFileInfo(path("prcal.dat")).absoluteFilePath()));
+  EXPECT_TRUE(messages[0].contains(QFileInfo(path("prset.dat")).absoluteFilePath()));
+  EXPECT_EQ(read_file("prcal.dat"), calibration);
+  EXPECT_EQ(read_file("prset.dat"), old_centre);
+
+  write_file("prset.dat", "15000 5714 7014\r\n");
+  RecordingSurface calibrated;
+  form.print_net_page(calibrated);
+  EXPECT_EQ(calibrated.page_scale(), (PageScale{1.02, 0.98}));
+  write_file("prset.dat", old_centre);
+  RecordingSurface again;
+  form.print_net_page(again);
+  EXPECT_EQ(messages.size(), 2) << "a pair cut apart again is told again";
+}
+
+// The correction is the printer's: a centre moved in the settings frame keeps it in force.
+TEST_F(Form1StereoTest, ACentreMovedWithOkKeepsTheCalibration) {
+  show_main_window();
+  write_file("prset.dat", "15000 4000 6000\r\n");
+  write_file("prcal.dat", "scale-x 1.02\nscale-y 0.98\nprset-x 4000\nprset-y 6000\nprinter Lab\n");
+  form.印刷設定->click();
+  form.pr_cnt_xHScroll1->setValue(4321);
+  form.プリンターOK->click();
+  RecordingSurface printer;
+  form.print_net_page(printer);
+  EXPECT_EQ(printer.page_scale(), (PageScale{1.02, 0.98}));
+  EXPECT_TRUE(has_circle(printer, 4321, 6000, 10 * 1440 / 2.54));
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(read_file("prcal.dat"),
+            "scale-x 1.02\nscale-y 0.98\nprset-x 4321\nprset-y 6000\nprinter Lab\n");
+}
+
 TEST_F(Form1StereoTest, FirstNetPageWithoutSettingsFileCreatesItWithTheDefaults) {
   show_main_window();
   RecordingSurface printer;

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "core/base/stereo_state.h"
+#include "support/backdate.h"
 #include "support/write_protected_folder.h"
 
 namespace wulff {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr char kDefaultLine[] = " 15000         5700          7000 \r\n";
 constexpr PrinterSettings kUnsaved{1, 2, 3};
+constexpr std::chrono::minutes kKilledLongAgo{2};
 
 void put(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -133,8 +136,8 @@ TEST_F(PrsetFile, ReadsOnlyWholeNumbersFromTheBeginningOfAHugeFile) {
   EXPECT_EQ(read_prset(folder), std::nullopt);
 }
 
-// What a save finds beside prset.dat under QSaveFile's temporary name pattern, and whether it
-// goes.
+// What a save finds beside prset.dat under QSaveFile's temporary name pattern, left there more
+// than a minute ago, and whether it goes.
 struct LeftoverCase {
   const char* name;
   std::function<void(const QString& path)> make;
@@ -165,10 +168,16 @@ TEST_F(PrsetFile, ASaveRemovesOnlyItsOwnLeftoverTemporaryFiles) {
       {"prset.datXAbCdEf", [&](const QString& p) { put(p, line); }, false},
       {"other.dat.AbCdEf", [&](const QString& p) { put(p, line); }, false},
   };
-  for (const LeftoverCase& c : cases) c.make(folder.filePath(c.name));
+  for (const LeftoverCase& c : cases) {
+    c.make(folder.filePath(c.name));
+    backdate(folder.filePath(c.name).toStdString(), kKilledLongAgo);
+  }
+  // Another process's save under way: its temporary file is whole and ours, but live.
+  put(folder.filePath("prset.dat.LiveXy"), line);
 
   ASSERT_TRUE(write_prset(folder, kDefaultPrinterSettings).saved);
 
+  EXPECT_TRUE(QFileInfo::exists(folder.filePath("prset.dat.LiveXy")));
   for (const LeftoverCase& c : cases) {
     SCOPED_TRACE(c.name);
     const QFileInfo entry(folder.filePath(c.name));
