@@ -149,8 +149,7 @@ void PrintDialog::ask_for_queues() {
   QTimer::singleShot(kUnansweredMs, this, [this] {
     if (queues_arrived_) return;
     status->setText(
-        QStringLiteral("印刷システム（CUPS）が応答しません。応答があればプリンターが表示されます。"
-                       "PDF ファイルにはいつでも出力できます。"));
+        QStringLiteral("印刷システム（CUPS）が応答しません。PDF ファイルには出力できます。"));
   });
 }
 
