@@ -5,8 +5,8 @@ AT-SPI bridge on, read through the accessibility bus with pyatspi.
 Every control shown has a name of its own; every spinner's value is what its box shows, and
 follows it; the boxes that only show values are read-only; 「ウルフネット表示」 pressed through
 the Action interface draws the net, and the picture then says what it shows; a print into a PDF
-file, accepted with Return in the print dialog, is told by the status bar, whose name a listener
-hears change; Shift+F10 and the Menu key open the print button's menu. The tree is printed as a
+file, accepted with Return in the print dialog (whose controls are named and whose rows are read
+with their states), is told by the status bar, whose name a listener hears change; Shift+F10 and the Menu key open the print button's menu. The tree is printed as a
 listener would walk it.
 
 Run inside a session bus of its own: dbus-run-session -- screen_reader_test.py WULFFNET
@@ -240,6 +240,12 @@ def check_print_told(program, desktop, listener, folder, failures):
     desktop.xdotool("windowactivate", "--sync", dialog.split()[0])
     # A key pressed the moment the dialog is active can come before the dialog takes keys.
     time.sleep(1)
+    program.print_tree("with the print dialog")
+    check_names(program, failures)
+    # Each row of the queue list is read with its state.
+    rows = [node.name for _, node in program.shown() if node.getRoleName() == "table cell"]
+    if "PDF ファイルに出力、ファイルに保存" not in rows:
+        failures.append(f"the print dialog's rows read {rows}")
     desktop.xdotool("key", "Return")
     told = "~/ウルフネット-20cm.pdf に保存しました。"
     if not listener.wait_to_hear(told):
