@@ -43,11 +43,16 @@ def hold_connections(path):
 
 
 def check_answers_for(window, seconds, what):
+    """Pings the window every 0.2 s; the longest answer, in seconds."""
+    longest = 0.0
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         started = time.monotonic()
         assert window.answers(), f"no answer within {ANSWER_SECONDS} s {what}"
+        longest = max(longest, time.monotonic() - started)
         time.sleep(max(0.0, 0.2 - (time.monotonic() - started)))
+    print(f"longest answer to a ping {what}: {longest * 1000:.0f} ms")
+    return longest
 
 
 def main():
