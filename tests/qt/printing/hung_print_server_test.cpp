@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -356,6 +357,49 @@ INSTANTIATE_TEST_SUITE_P(Cups, ServerStoppingInThePrintDialog,
                            return std::string(std::get<0>(info.param).name) +
                                   std::get<1>(info.param).name;
                          });
+
+// Prints through the dialog while the server stops for 1.5 s at a moment drawn at random in the
+// first 0.7 s of each print, and the user simply waits: every print arrives, and the window never
+// stops turning over for a second.
+TEST_F(HungPrintServer, PrintsWhileTheServerStopsAtRandomMomentsKeepTheWindowAnswering) {
+  constexpr int kPrints = 25;
+  constexpr int kStoppedMs = 1500;
+  form->set_question_box([](const QString&) { return true; });
+  form->Timer1_Timer();
+  form->ウルフネット->click();
+  std::mt19937 random(27);  // the same moments on every run
+  std::uniform_int_distribution<int> moment_ms(0, 700);
+  qint64 longest = 0;
+  for (int print = 0; print < kPrints; ++print) {
+    SCOPED_TRACE(print);
+    while (print_system_busy()) run_event_loop_for(kTickMs);
+    QTimer::singleShot(moment_ms(random), [this] {
+      server.freeze();
+      QTimer::singleShot(kStoppedMs, [this] { server.thaw(); });
+    });
+    PrintDialog* dialog = nullptr;
+    Script script;
+    script.then([&] { return (dialog = active<PrintDialog>()) != nullptr; })
+        .then([&] {
+          return dialog->queue_list->topLevelItemCount() > 1 && dialog->paper->isEnabled();
+        })
+        .then([&] {
+          dialog->print_button->click();
+          return true;
+        });
+    const QStringList before = server.written_pdfs();
+    StallWatch watch;
+    script.start();
+    form->ウルフネット印刷->click();
+    longest = std::max(longest, watch.longest());
+    ASSERT_TRUE(script.finished()) << "stopped after step " << script.done();
+    EXPECT_FALSE(server.wait_for_new_pdf(before, 60000).isEmpty());
+  }
+  std::printf("longest time without turning over in %d prints: %lld ms\n", kPrints,
+              static_cast<long long>(longest));
+  EXPECT_LT(longest, 1000);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
 
 }  // namespace
 }  // namespace wulff
