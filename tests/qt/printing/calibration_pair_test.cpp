@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <map>
@@ -66,12 +68,33 @@ class CalibrationPairTest : public testing::Test {
   QDir folder{temporary.path()};
 };
 
+// How long a saver takes for A and B once, in microseconds: a sanitizer's build takes many times
+// longer than a plain one, and the kills must fall on every moment of a save either way.
+int two_saves_microseconds(const QString& folder) {
+  QProcess saver;
+  saver.start(kSaver, {folder, QStringLiteral("alternate")});
+  if (!saver.waitForReadyRead(kWaitMs)) return 0;
+  saver.readLine();  // "saving"
+  QElapsedTimer clock;
+  clock.start();
+  for (int saved = 0; saved < 2;) {
+    if (!saver.canReadLine() && !saver.waitForReadyRead(kWaitMs)) return 0;
+    while (saver.canReadLine()) saved += saver.readLine().startsWith("saved") ? 1 : 0;
+  }
+  const auto elapsed = static_cast<int>(clock.nsecsElapsed() / 1000);
+  saver.kill();
+  saver.waitForFinished(kWaitMs);
+  return elapsed;
+}
+
 // A kill at any moment of the save leaves the pair whole, old or new, or one that reads as
 // interrupted; never the new correction in force with the old centre.
 TEST_F(CalibrationPairTest, AKillAtAnyMomentOfASaveNeverLeavesAMixedPairInForce) {
+  const int two_saves = two_saves_microseconds(folder.path());
+  ASSERT_GT(two_saves, 0) << "the saver did not save";
   ASSERT_TRUE(save_calibration(folder, kCalibrationA.settings, kCalibrationA.calibration).saved);
   std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<int> microseconds(0, 30000);
+  std::uniform_int_distribution<int> microseconds(0, std::max(30000, 2 * two_saves));
   std::map<PairFound, int> found;
   for (int kill = 0; kill < 300; ++kill) {
     QProcess saver;

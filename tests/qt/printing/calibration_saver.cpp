@@ -1,6 +1,7 @@
 // Saves calibration A or B into a folder through the program's own save, for the tests that kill
 // a save midway and run two at once:
-//   calibration_saver FOLDER alternate  says "saving", then saves A and B in turn until killed;
+//   calibration_saver FOLDER alternate  says "saving", then saves A and B in turn until killed,
+//                                       saying "saved" after each;
 //   calibration_saver FOLDER a|b        says "ready", waits for a line on its input, saves once.
 // A failed save ends it with status 1 and the reason on its error output.
 #include <QDir>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     std::cout << "saving" << std::endl;
     for (bool a = true;; a = !a) {
       if (!save(folder, a ? wulff::kCalibrationA : wulff::kCalibrationB)) return 1;
+      std::cout << "saved" << std::endl;
     }
   }
   if (mode != "a" && mode != "b") return 2;
