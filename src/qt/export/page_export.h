@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "qt/export/page_painting.h"
 #include "qt/files/file_save.h"
+#include "qt/pages/page_painting.h"
 
 class QThreadPool;
 

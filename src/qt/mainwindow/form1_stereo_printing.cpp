@@ -12,16 +12,16 @@
 #include "core/printing/net_fit.h"
 #include "core/printing/page_titles.h"
 #include "core/printing/printer_settings.h"
-#include "qt/export/net_page_drawer.h"
+#include "qt/dialogs/answer_wait.h"
 #include "qt/export/page_export.h"
 #include "qt/files/suggested_files.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/pages/net_page_drawer.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/last_pdf_file.h"
 #include "qt/printing/last_printer.h"
 #include "qt/printing/print_job.h"
 #include "qt/printing/prset_file.h"
-#include "qt/widgets/answer_wait.h"
 #include "qt/widgets/picture_box.h"
 
 namespace wulff {

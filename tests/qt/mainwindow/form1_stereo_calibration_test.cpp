@@ -18,11 +18,11 @@
 #include <functional>
 
 #include "form1_stereo_fixture.h"
-#include "qt/mainwindow/calibration_dialog.h"
+#include "qt/dialogs/calibration_dialog.h"
+#include "qt/files/user_settings.h"
 #include "qt/printing/calibration_page_record.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
-#include "qt/printing/user_settings.h"
 #include "qt/widgets/millimetre_box.h"
 #include "support/pdf_info.h"
 #include "support/print_dialog_steps.h"

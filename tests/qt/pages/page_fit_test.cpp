@@ -1,4 +1,4 @@
-#include "qt/export/page_fit.h"
+#include "qt/pages/page_fit.h"
 
 #include <gtest/gtest.h>
 
