@@ -16,6 +16,7 @@
 #include "qt/files/start_up_picture.h"
 #include "qt/pages/net_only_drawer.h"
 #include "qt/pages/net_page_drawer.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
 #include "qt/render/japanese_font.h"

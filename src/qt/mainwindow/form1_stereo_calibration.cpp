@@ -11,8 +11,8 @@
 #include "core/printing/page_titles.h"
 #include "core/printing/printer_settings.h"
 #include "qt/dialogs/calibration_dialog.h"
-#include "qt/export/page_export.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/printing/calibration_page_record.h"
 #include "qt/printing/calibration_store.h"
 

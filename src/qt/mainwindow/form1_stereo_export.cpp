@@ -25,6 +25,7 @@
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/pages/net_only_drawer.h"
 #include "qt/pages/page_painting.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/printing/last_printer.h"
 #include "qt/printing/print_job.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "qt/export/page_export.h"
+#include "qt/pages/page_sheet.h"
 
 namespace wulff {
 namespace {

@@ -13,6 +13,7 @@
 #include "qt/export/page_export.h"
 #include "qt/pages/net_page_drawer.h"
 #include "qt/pages/page_painting.h"
+#include "qt/pages/page_sheet.h"
 
 namespace wulff {
 namespace {
