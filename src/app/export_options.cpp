@@ -10,6 +10,7 @@
 #include "core/base/number_reader.h"
 #include "core/mainwindow/net_command.h"
 #include "core/wulffnet/palette.h"
+#include "qt/pages/page_sheet.h"
 
 namespace wulff {
 namespace {

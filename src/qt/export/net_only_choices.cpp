@@ -1,6 +1,6 @@
 #include "qt/export/net_only_choices.h"
 
-#include "qt/printing/user_settings.h"
+#include "qt/files/user_settings.h"
 
 namespace wulff {
 namespace {

@@ -17,6 +17,7 @@
 #include "qt/export/page_png.h"
 #include "qt/export/svg_font_families.h"
 #include "qt/files/save_leftovers.h"
+#include "qt/pages/page_sheet.h"
 
 namespace wulff {
 namespace {
@@ -26,8 +27,6 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr int kPdfDpi = 1200;
 // Ten pixels to the millimetre, so the sheet's width and height come out in whole millimetres.
 constexpr int kSvgDpi = 254;
-// The margins a printer writing PDF keeps on every side, in points.
-constexpr double kPrintMarginPoints = 10;
 
 // A page image has at most kMaxImageSide squared pixels of three bytes each; PNG adds well under
 // another byte a pixel: a filter byte a row, 5 bytes a 64 KB block that deflate cannot shrink and
@@ -103,8 +102,6 @@ std::optional<QByteArray> render_png(const QPageLayout& layout, int dpi, const P
 
 }  // namespace
 
-QString page_file_creator() { return QStringLiteral("wulffnet"); }
-
 std::optional<ExportFormat> export_format_of(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   for (const ExportFormat format : {ExportFormat::pdf, ExportFormat::svg, ExportFormat::png}) {
@@ -123,12 +120,6 @@ QString export_extension(ExportFormat format) {
       return QStringLiteral("png");
   }
   return {};
-}
-
-QPageLayout export_page_layout(QPageSize::PageSizeId paper) {
-  const QMarginsF margins(kPrintMarginPoints, kPrintMarginPoints, kPrintMarginPoints,
-                          kPrintMarginPoints);
-  return QPageLayout(QPageSize(paper), QPageLayout::Portrait, margins, QPageLayout::Point);
 }
 
 int page_resolution(ExportFormat format, int png_dpi) {

@@ -3,13 +3,12 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QSize>
 #include <QString>
 #include <optional>
 
-#include "qt/export/page_painting.h"
 #include "qt/files/file_save.h"
+#include "qt/pages/page_painting.h"
 
 class QThreadPool;
 
@@ -29,9 +28,6 @@ std::optional<ExportFormat> export_format_of(const QString& path);
 // The extension of a format, without the dot.
 QString export_extension(ExportFormat format);
 
-// An upright sheet of the given paper with the margins of the printed page.
-QPageLayout export_page_layout(QPageSize::PageSizeId paper);
-
 // The resolution in dpi a page in the format is drawn at: PNG's is its own dpi.
 int page_resolution(ExportFormat format, int png_dpi);
 
@@ -39,9 +35,6 @@ int page_resolution(ExportFormat format, int png_dpi);
 // kMaxImageSide on both sides.
 QSize page_image_size(const QPageLayout& layout, int dpi);
 int max_page_image_dpi(const QPageLayout& layout);
-
-// The program, as the PDF files it writes name their creator.
-QString page_file_creator();
 
 // The whole file of the page in the format: PDF, a vector page like the printed one; SVG, the
 // sheet at its size in millimetres with the lines as vector paths; PNG, the sheet at dpi (which

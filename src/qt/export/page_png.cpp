@@ -3,9 +3,9 @@
 #include <QImage>
 #include <algorithm>
 
-#include "qt/export/image_resolution.h"
 #include "qt/export/page_export.h"
 #include "qt/export/png_in_bands.h"
+#include "qt/render/image_resolution.h"
 
 namespace wulff {
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "qt/export/page_painting.h"
+#include "qt/pages/page_painting.h"
 
 namespace wulff {
 

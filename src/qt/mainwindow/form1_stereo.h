@@ -12,10 +12,10 @@
 #include <memory>
 #include <optional>
 
-#include "qt/export/page_fit.h"
-#include "qt/export/page_painting.h"
 #include "qt/mainwindow/form1_stereo_controls.h"
 #include "qt/mainwindow/form1_stereo_style_spinners.h"
+#include "qt/pages/page_fit.h"
+#include "qt/pages/page_painting.h"
 #include "qt/printing/print_choice.h"
 #include "qt/printing/print_job.h"
 

@@ -10,9 +10,9 @@
 #include "core/printing/calibration_page.h"
 #include "core/printing/page_titles.h"
 #include "core/printing/printer_settings.h"
-#include "qt/export/page_export.h"
-#include "qt/mainwindow/calibration_dialog.h"
+#include "qt/dialogs/calibration_dialog.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/printing/calibration_page_record.h"
 #include "qt/printing/calibration_store.h"
 

@@ -14,19 +14,20 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/page_titles.h"
+#include "qt/dialogs/answer_wait.h"
+#include "qt/dialogs/net_only_dialog.h"
+#include "qt/dialogs/page_preview_dialog.h"
+#include "qt/dialogs/resolution_dialog.h"
 #include "qt/export/net_only_choices.h"
-#include "qt/export/net_only_drawer.h"
 #include "qt/export/page_export.h"
-#include "qt/export/page_painting.h"
 #include "qt/files/new_file_refusal.h"
 #include "qt/files/suggested_files.h"
 #include "qt/mainwindow/form1_stereo.h"
-#include "qt/mainwindow/net_only_dialog.h"
-#include "qt/mainwindow/resolution_dialog.h"
+#include "qt/pages/net_only_drawer.h"
+#include "qt/pages/page_painting.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/printing/last_printer.h"
-#include "qt/printing/page_preview_dialog.h"
 #include "qt/printing/print_job.h"
-#include "qt/widgets/answer_wait.h"
 
 namespace wulff {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/net_fit.h"
-#include "qt/export/net_page_drawer.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/pages/net_page_drawer.h"
 #include "qt/widgets/picture_box.h"
 
 namespace wulff {

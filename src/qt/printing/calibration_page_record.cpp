@@ -7,7 +7,7 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/calibration_page.h"
-#include "qt/printing/user_settings.h"
+#include "qt/files/user_settings.h"
 
 namespace wulff {
 namespace {

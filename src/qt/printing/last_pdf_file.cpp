@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "qt/files/suggested_files.h"
-#include "qt/printing/user_settings.h"
+#include "qt/files/user_settings.h"
 
 namespace wulff {
 namespace {

@@ -1,6 +1,6 @@
 #include "qt/printing/last_printer.h"
 
-#include "qt/printing/user_settings.h"
+#include "qt/files/user_settings.h"
 
 namespace wulff {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-#include "qt/export/page_export.h"
+#include "qt/pages/page_sheet.h"
 
 namespace wulff {
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "qt/export/page_export.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/printing/print_queue.h"
 #include "qt/printing/print_system.h"
 #include "qt/printing/unscaled_page.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "qt/export/page_painting.h"
 #include "qt/files/file_save.h"
+#include "qt/pages/page_painting.h"
 
 class QPrinter;
 

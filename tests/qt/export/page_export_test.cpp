@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +17,7 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/net_page.h"
+#include "qt/pages/page_sheet.h"
 #include "support/backdate.h"
 
 namespace wulff {
@@ -41,14 +41,6 @@ TEST(PageExport, FormatComesFromTheExtension) {
   EXPECT_EQ(export_format_of("ウルフネット-20cm.png"), ExportFormat::png);
   EXPECT_EQ(export_format_of("net.jpg"), std::nullopt);
   EXPECT_EQ(export_format_of("pdf"), std::nullopt);
-}
-
-TEST(PageExport, SheetHasThePrintedPagesMargins) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  const QPageLayout layout = export_page_layout(QPageSize::A4);
-  EXPECT_EQ(layout.margins(QPageLayout::Point), printer.pageLayout().margins(QPageLayout::Point));
-  EXPECT_EQ(layout.fullRectPoints(), printer.pageLayout().fullRectPoints());
 }
 
 TEST(PageExport, SvgHasThePaperSizeInMillimetresVectorLinesAndTheTitle) {

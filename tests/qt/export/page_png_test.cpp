@@ -12,6 +12,7 @@
 #include "core/base/stereo_state.h"
 #include "core/printing/net_page.h"
 #include "qt/export/page_export.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/render/qt_picture.h"
 
 namespace wulff {

@@ -17,6 +17,7 @@
 #include "qt/export/page_export.h"
 #include "qt/files/file_save.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
 #include "support/print_dialog_steps.h"

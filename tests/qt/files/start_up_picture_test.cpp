@@ -10,9 +10,10 @@
 #include <memory>
 
 #include "core/base/stereo_state.h"
-#include "qt/export/net_page_drawer.h"
 #include "qt/export/page_export.h"
-#include "qt/export/page_painting.h"
+#include "qt/pages/net_page_drawer.h"
+#include "qt/pages/page_painting.h"
+#include "qt/pages/page_sheet.h"
 
 namespace wulff {
 namespace {

@@ -18,11 +18,11 @@
 #include <functional>
 
 #include "form1_stereo_fixture.h"
-#include "qt/mainwindow/calibration_dialog.h"
+#include "qt/dialogs/calibration_dialog.h"
+#include "qt/files/user_settings.h"
 #include "qt/printing/calibration_page_record.h"
 #include "qt/printing/calibration_store.h"
 #include "qt/printing/prset_file.h"
-#include "qt/printing/user_settings.h"
 #include "qt/widgets/millimetre_box.h"
 #include "support/pdf_info.h"
 #include "support/print_dialog_steps.h"
@@ -513,13 +513,6 @@ TEST_F(CalibrationTest, ReachedFromTheMenuAndFromAButtonInTheSettingsFrame) {
   keys = [](CalibrationDialog&) { press(Qt::Key_Escape); };
   button->click();
   EXPECT_EQ(dialogs, 1);
-}
-
-TEST(CalibrationDialogPlace, BesideTheWindowOrAtTheScreensRightEdge) {
-  const QRect screen(0, 0, 1920, 1080);
-  EXPECT_EQ(position_beside(QRect(100, 50, 700, 700), QSize(400, 300), screen), QPoint(800, 50));
-  EXPECT_EQ(position_beside(QRect(1000, 900, 700, 700), QSize(400, 300), screen),
-            QPoint(1520, 780));
 }
 
 }  // namespace

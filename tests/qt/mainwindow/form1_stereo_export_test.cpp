@@ -20,11 +20,11 @@
 #include <QTimer>
 
 #include "form1_stereo_fixture.h"
-#include "qt/export/net_only_drawer.h"
+#include "qt/dialogs/net_only_dialog.h"
+#include "qt/dialogs/page_preview_dialog.h"
+#include "qt/dialogs/resolution_dialog.h"
 #include "qt/export/page_export.h"
-#include "qt/mainwindow/net_only_dialog.h"
-#include "qt/mainwindow/resolution_dialog.h"
-#include "qt/printing/page_preview_dialog.h"
+#include "qt/pages/net_only_drawer.h"
 #include "support/pdf_info.h"
 #include "support/print_dialog_steps.h"
 #include "support/recording_surface.h"

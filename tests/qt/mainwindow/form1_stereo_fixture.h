@@ -12,8 +12,8 @@
 #include <ostream>
 
 #include "core/base/stereo_state.h"
+#include "qt/files/user_settings.h"
 #include "qt/mainwindow/form1_stereo.h"
-#include "qt/printing/user_settings.h"
 
 QT_BEGIN_NAMESPACE
 // Failures show texts as text.

@@ -10,8 +10,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include "qt/dialogs/net_only_dialog.h"
 #include "qt/mainwindow/form1_stereo.h"
-#include "qt/mainwindow/net_only_dialog.h"
 #include "qt/render/program_fonts.h"
 #include "qt/render/qt_pen.h"
 

@@ -20,8 +20,8 @@
 #include <optional>
 
 #include "form1_stereo_fixture.h"
-#include "qt/mainwindow/calibration_dialog.h"
-#include "qt/printing/user_settings.h"
+#include "qt/dialogs/calibration_dialog.h"
+#include "qt/files/user_settings.h"
 #include "qt/widgets/millimetre_box.h"
 #include "support/calibration_marks.h"
 #include "support/print_dialog_steps.h"

@@ -29,8 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include "qt/dialogs/page_preview_dialog.h"
 #include "qt/mainwindow/form1_stereo.h"
-#include "qt/printing/page_preview_dialog.h"
 #include "qt/printing/print_dialog.h"
 #include "qt/printing/print_system.h"
 #include "support/print_dialog_steps.h"

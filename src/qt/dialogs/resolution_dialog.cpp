@@ -1,4 +1,4 @@
-#include "qt/mainwindow/resolution_dialog.h"
+#include "qt/dialogs/resolution_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

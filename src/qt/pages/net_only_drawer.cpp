@@ -1,4 +1,4 @@
-#include "qt/export/net_only_drawer.h"
+#include "qt/pages/net_only_drawer.h"
 
 #include <QImage>
 #include <QMarginsF>
@@ -9,7 +9,7 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/net_only_page.h"
-#include "qt/export/image_resolution.h"
+#include "qt/render/image_resolution.h"
 #include "qt/render/qt_pen.h"
 #include "qt/render/surface_font.h"
 

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "qt/export/page_fit.h"
-#include "qt/export/page_painting.h"
+#include "qt/pages/page_fit.h"
+#include "qt/pages/page_painting.h"
 
 namespace wulff {
 

@@ -1,4 +1,4 @@
-#include "qt/export/image_resolution.h"
+#include "qt/render/image_resolution.h"
 
 #include <cmath>
 

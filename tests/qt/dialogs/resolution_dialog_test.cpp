@@ -1,4 +1,4 @@
-#include "qt/mainwindow/resolution_dialog.h"
+#include "qt/dialogs/resolution_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "qt/export/page_export.h"
+#include "qt/pages/page_sheet.h"
 
 namespace wulff {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/mainwindow/net_only_dialog.h"
+#include "qt/dialogs/net_only_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "qt/export/page_fit.h"
+#include "qt/pages/page_fit.h"
 
 #include <QImage>
 #include <QRectF>
@@ -6,7 +6,7 @@
 
 #include "core/base/stereo_state.h"
 #include "core/printing/calibration_page.h"
-#include "qt/export/image_resolution.h"
+#include "qt/render/image_resolution.h"
 #include "qt/render/qt_printer_surface.h"
 
 namespace wulff {

@@ -1,4 +1,4 @@
-#include "qt/export/net_page_drawer.h"
+#include "qt/pages/net_page_drawer.h"
 
 #include <optional>
 #include <utility>

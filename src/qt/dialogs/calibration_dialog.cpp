@@ -1,4 +1,4 @@
-#include "qt/mainwindow/calibration_dialog.h"
+#include "qt/dialogs/calibration_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

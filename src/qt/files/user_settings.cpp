@@ -1,4 +1,4 @@
-#include "qt/printing/user_settings.h"
+#include "qt/files/user_settings.h"
 
 namespace wulff {
 

@@ -1,4 +1,4 @@
-#include "qt/widgets/answer_wait.h"
+#include "qt/dialogs/answer_wait.h"
 
 #include <QEventLoop>
 #include <QFutureWatcher>

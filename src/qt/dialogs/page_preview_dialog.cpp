@@ -1,4 +1,4 @@
-#include "qt/printing/page_preview_dialog.h"
+#include "qt/dialogs/page_preview_dialog.h"
 
 #include <QHBoxLayout>
 #include <QPrintPreviewWidget>

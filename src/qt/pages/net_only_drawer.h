@@ -2,7 +2,7 @@
 
 #include <QPageLayout>
 
-#include "qt/export/page_painting.h"
+#include "qt/pages/page_painting.h"
 
 namespace wulff {
 

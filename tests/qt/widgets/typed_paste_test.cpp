@@ -6,7 +6,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "form1_stereo_fixture.h"
+#include "qt/mainwindow/form1_stereo_fixture.h"
 
 namespace wulff {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/export/page_painting.h"
+#include "qt/pages/page_painting.h"
 
 #include <QPagedPaintDevice>
 

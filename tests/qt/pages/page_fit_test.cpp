@@ -1,4 +1,4 @@
-#include "qt/export/page_fit.h"
+#include "qt/pages/page_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "core/base/stereo_state.h"
 #include "core/printing/calibration_page.h"
 #include "core/printing/net_page.h"
-#include "qt/export/page_export.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/render/qt_printer_surface.h"
 
 namespace wulff {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+
+namespace wulff {
+
+// An upright sheet of the given paper with the margins of the printed page.
+QPageLayout export_page_layout(QPageSize::PageSizeId paper);
+
+// The program, as the PDF files it writes name their creator.
+QString page_file_creator();
+
+}  // namespace wulff
