@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/printing/calibration_page.h"
+#include "qt/dialogs/dialog_parts.h"
 #include "qt/widgets/millimetre_box.h"
 
 namespace wulff {
@@ -124,8 +125,7 @@ CalibrationDialog::CalibrationDialog(const PrintedCalibrationPage& page, bool re
   result->setWordWrap(true);
   result->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  buttons = ok_cancel_buttons(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(page_line);
@@ -134,8 +134,6 @@ CalibrationDialog::CalibrationDialog(const PrintedCalibrationPage& page, bool re
   layout->addWidget(result);
   layout->addWidget(buttons);
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &CalibrationDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &CalibrationDialog::reject);
   connect(sheet_centre, &QPushButton::clicked, this,
           [this] { wanted_left->setValue(page_.sheet_width / 2); });
   for (MillimetreBox* box :
@@ -158,11 +156,7 @@ Calibration CalibrationDialog::calibration() const {
 
 void CalibrationDialog::show_result() {
   const Calibration solved = calibration();
-  QPalette palette = result->palette();
-  palette.setColor(QPalette::WindowText, solved.refusal.empty()
-                                             ? this->palette().color(QPalette::WindowText)
-                                             : QColor(Qt::red));
-  result->setPalette(palette);
+  show_refusal_in_red(result, !solved.refusal.empty());
   result->setToolTip({});
   if (!solved.refusal.empty()) {
     result->setText(QString::fromStdString(solved.refusal));

@@ -3,8 +3,9 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "qt/dialogs/dialog_parts.h"
 
 namespace wulff {
 
@@ -18,10 +19,7 @@ NetOnlyDialog::NetOnlyDialog(QWidget* parent) : QDialog(parent) {
   legend_box->setAccessibleName(QStringLiteral("凡例を付ける"));
   legend_box->setAccessibleDescription(
       QStringLiteral("ネットの下に直径と線の間隔を一行で書きます。"));
-  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  buttons = ok_cancel_buttons(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(about);

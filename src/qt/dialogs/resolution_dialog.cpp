@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <string>
 
 #include "core/base/number_reader.h"
+#include "qt/dialogs/dialog_parts.h"
 #include "qt/export/page_export.h"
 
 namespace wulff {
@@ -52,8 +52,7 @@ ResolutionDialog::ResolutionDialog(const QPageLayout& page, int suggested_dpi, Q
   image_line = new QLabel(this);
   image_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  buttons = ok_cancel_buttons(this);
 
   auto* field = new QHBoxLayout;
   field->addWidget(label);
@@ -64,8 +63,6 @@ ResolutionDialog::ResolutionDialog(const QPageLayout& page, int suggested_dpi, Q
   layout->addWidget(image_line);
   layout->addWidget(buttons);
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &ResolutionDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &ResolutionDialog::reject);
   connect(dpi_box, &QLineEdit::textChanged, this, &ResolutionDialog::show_image_line);
   show_image_line();
 
@@ -84,10 +81,7 @@ std::optional<int> ResolutionDialog::dpi() const {
 
 void ResolutionDialog::show_image_line() {
   const std::optional<int> chosen = dpi();
-  QPalette palette = image_line->palette();
-  palette.setColor(QPalette::WindowText,
-                   chosen ? this->palette().color(QPalette::WindowText) : QColor(Qt::red));
-  image_line->setPalette(palette);
+  show_refusal_in_red(image_line, !chosen);
   if (chosen) {
     image_line->setText(pixel_size_text(page_image_size(page_, *chosen)));
     return;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/base/stereo_state.h"
-#include "qt/files/save_leftovers.h"
+#include "qt/files/small_file.h"
 #include "qt/printing/calibration_lock.h"
 #include "qt/printing/prset_file.h"
 
@@ -15,38 +15,14 @@ namespace wulff {
 namespace {
 
 // Three short lines; a bigger file is no calibration of ours.
-constexpr qint64 kMaxBytes = 4096;
+constexpr SmallFileFormat kCalibrationFormat{
+    .max_bytes = 4096,
+    .reads_as_ours = [](std::string_view text) { return parse_calibration(text).has_value(); }};
 
 // Another process's save of the pair takes milliseconds: a read waits this long for it at most,
 // and a save a few seconds, for a lock left by a killed process to turn stale.
 constexpr std::chrono::milliseconds kReadWait{1000};
 constexpr std::chrono::seconds kSaveWait{5};
-
-std::optional<StoredCalibration> parse_bytes(const QByteArray& bytes) {
-  return parse_calibration(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-bool holds_calibration(QFile& file) {
-  const QByteArray bytes = file.read(kMaxBytes + 1);
-  return bytes.size() <= kMaxBytes && parse_bytes(bytes).has_value();
-}
-
-// The file's bytes as they are now, all of them, to put back; none when there is no file.
-std::optional<QByteArray> current_bytes(const QString& path) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
-}
-
-// Puts back a file a save replaced, or removes the one it made.
-void put_back(const QString& path, const std::optional<QByteArray>& before) {
-  if (before) {
-    save_file_atomically(path, *before);
-  } else {
-    QFile::remove(path);
-  }
-}
 
 // The pair as it is, read with no lock: the caller holds it or has waited for it.
 CalibrationRead read_pair(const QDir& folder) {
@@ -54,9 +30,9 @@ CalibrationRead read_pair(const QDir& folder) {
   if (!QFileInfo::exists(path)) return {};
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {{}, true};
-  const QByteArray bytes = file.read(kMaxBytes + 1);
-  if (bytes.size() > kMaxBytes) return {{}, true};
-  const std::optional<StoredCalibration> calibration = parse_bytes(bytes);
+  const std::optional<QByteArray> bytes = read_at_most(file, kCalibrationFormat.max_bytes);
+  if (!bytes) return {{}, true};
+  const std::optional<StoredCalibration> calibration = parse_calibration(text_of(*bytes));
   if (!calibration) return {{}, true};
   if (!goes_with(*calibration, read_prset(folder).value_or(kDefaultPrinterSettings))) {
     return {{}, false, true};
@@ -65,9 +41,7 @@ CalibrationRead read_pair(const QDir& folder) {
 }
 
 FileSave save_calibration_file(const QString& path, const StoredCalibration& calibration) {
-  remove_own_leftovers(path, kMaxBytes, holds_calibration);
-  const std::string text = format_calibration(calibration);
-  return save_file_atomically(path, QByteArrayView(text.data(), text.size()));
+  return save_small_file(path, format_calibration(calibration), kCalibrationFormat);
 }
 
 FileSave unrecordable_centre(const QString& path, const PrinterSettings& settings) {

@@ -4,28 +4,20 @@
 #include <QFileInfo>
 #include <string_view>
 
-#include "qt/files/save_leftovers.h"
+#include "qt/files/small_file.h"
 
 namespace wulff {
 namespace {
 
-// The file holds one short line; reading no more than this keeps a huge or endless file from
+// The file holds one short line; reading no more than its cap keeps a huge or endless file from
 // stalling the program.
-constexpr qint64 kMaxReadBytes = 4096;
+constexpr SmallFileFormat kPrsetFormat{.max_bytes = 4096,
+                                       .reads_as_ours = [](std::string_view text) {
+                                         return parse_printer_settings(text).has_value();
+                                       }};
 
 // An unreadable prset.dat is kept under this name before the defaults replace it.
 constexpr char kUnreadableCopySuffix[] = ".bad";
-
-std::optional<PrinterSettings> parse_bytes(const QByteArray& bytes) {
-  return parse_printer_settings(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-// A leftover of ours holds a settings line, as the whole of a small file.
-bool holds_settings_line(QFile& file) {
-  const QByteArray bytes = file.read(kMaxReadBytes + 1);
-  return bytes.size() <= kMaxReadBytes && parse_bytes(bytes).has_value();
-}
 
 // The whole file, byte for byte, however much of it the settings' read looks at: whatever the
 // user put there is theirs.
@@ -54,17 +46,14 @@ std::optional<PrinterSettings> read_prset(const QDir& folder) {
   const QString path = prset_path(folder);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.read(kMaxReadBytes);
-  std::string_view contents(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const QByteArray bytes = file.read(kPrsetFormat.max_bytes);
+  std::string_view contents = text_of(bytes);
   if (!file.atEnd()) contents = whole_tokens_of(contents);
   return parse_printer_settings(contents);
 }
 
 FileSave write_prset(const QDir& folder, const PrinterSettings& settings) {
-  // First, so that their space is free for the save.
-  remove_own_leftovers(prset_path(folder), kMaxReadBytes, holds_settings_line);
-  const std::string line = format_printer_settings(settings);
-  return save_file_atomically(prset_path(folder), QByteArrayView(line.data(), line.size()));
+  return save_small_file(prset_path(folder), format_printer_settings(settings), kPrsetFormat);
 }
 
 PrinterSettingsLoad load_printer_settings(StereoState& state, const QDir& folder) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "core/base/stereo_state.h"
 #include "core/printing/net_page.h"
@@ -69,26 +70,43 @@ const Vanishing kWhileTheDialogIsOpen[] = {
      "プリンター「vanishing」は印刷を受け付けていません。"},
 };
 
-class VanishingPrinter : public testing::TestWithParam<Vanishing> {};
+// The window with its net drawn, on the test's own CUPS server, its messages kept.
+class WindowOnPrivateCups : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(cups.setup_error(), ""); }
+
+  // Prints the net through the print dialog given.
+  void print_net(Form1Stereo::PrintDialogStep dialog) {
+    form.set_message_box([this](const QString& text) { messages.push_back(text); });
+    form.set_print_dialog(std::move(dialog));
+    form.show();
+    form.Timer1_Timer();
+    form.ウルフネット->click();
+    form.ウルフネット印刷->click();
+  }
+
+  // The print job, whatever its end, leaves the screen as the target.
+  void expect_screen_is_the_target() {
+    EXPECT_EQ(form.state().OutDev, OutDevice::ds);
+    EXPECT_EQ(form.state().Printer, nullptr);
+  }
+
+  PrivateCups cups;
+  QTemporaryDir working;
+  Form1Stereo form{working.path()};
+  QStringList messages;
+};
+
+class VanishingPrinter : public WindowOnPrivateCups,
+                         public testing::WithParamInterface<Vanishing> {};
 
 TEST_P(VanishingPrinter, IsReportedAndTheScreenIsTheTargetAgain) {
-  PrivateCups cups;
-  ASSERT_EQ(cups.setup_error(), "");
-
-  QTemporaryDir working;
-  Form1Stereo form(working.path());
-  QStringList messages;
-  form.set_message_box([&](const QString& text) { messages.push_back(text); });
-  form.set_print_dialog([&](const PrintDialogOffer&) -> std::optional<PrinterSetUp> {
+  print_net([&](const PrintDialogOffer&) -> std::optional<PrinterSetUp> {
     PrintChoice choice;
     choice.queue = kQueue;
     GetParam().happen(cups);
     return [choice](QPrinter& printer) { set_up_printer(printer, choice); };
   });
-  form.show();
-  form.Timer1_Timer();
-  form.ウルフネット->click();
-  form.ウルフネット印刷->click();
 
   if (GetParam().told != nullptr) {
     ASSERT_EQ(messages.size(), 1);
@@ -97,8 +115,7 @@ TEST_P(VanishingPrinter, IsReportedAndTheScreenIsTheTargetAgain) {
   } else {
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
   }
-  EXPECT_EQ(form.state().OutDev, OutDevice::ds);
-  EXPECT_EQ(form.state().Printer, nullptr);
+  expect_screen_is_the_target();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cups, VanishingPrinter, testing::ValuesIn(kWhileTheDialogIsOpen),
@@ -130,14 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Cups, VanishingPrinterDuringThePage,
                          testing::ValuesIn(kWhileThePageIsDrawn), test_name);
 
 // The program's own dialog, its queue removed after the queues were listed and before 印刷.
-TEST(VanishingPrinterInTheDialog, IsReportedAndNothingIsPrinted) {
-  PrivateCups cups;
-  ASSERT_EQ(cups.setup_error(), "");
-  QTemporaryDir working;
-  Form1Stereo form(working.path());
-  QStringList messages;
-  form.set_message_box([&](const QString& text) { messages.push_back(text); });
-  form.set_print_dialog([&](const PrintDialogOffer& offer) -> std::optional<PrinterSetUp> {
+using VanishingPrinterInTheDialog = WindowOnPrivateCups;
+
+TEST_F(VanishingPrinterInTheDialog, IsReportedAndNothingIsPrinted) {
+  print_net([&](const PrintDialogOffer& offer) -> std::optional<PrinterSetUp> {
     PrintDialog dialog(offer);
     wait_for_queues(dialog);
     choose_queue(dialog, kQueue);
@@ -146,15 +159,10 @@ TEST(VanishingPrinterInTheDialog, IsReportedAndNothingIsPrinted) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     return [choice = dialog.choice()](QPrinter& printer) { set_up_printer(printer, choice); };
   });
-  form.show();
-  form.Timer1_Timer();
-  form.ウルフネット->click();
-  form.ウルフネット印刷->click();
 
   EXPECT_EQ(messages,
             QStringList{QStringLiteral("プリンターが見つかりません。印刷を中止します。")});
-  EXPECT_EQ(form.state().OutDev, OutDevice::ds);
-  EXPECT_EQ(form.state().Printer, nullptr);
+  expect_screen_is_the_target();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <utility>
 
 #include "qt/render/hairline/four_pixel_blend.h"
@@ -10,12 +9,13 @@
 namespace wulff {
 namespace {
 
-// The shapes of band the column walk is compiled for: one pixel tall, up to three pixels (blended
-// as four at once), and any.
-enum class Band { kOnePixel, kFourPixels, kAnyRows };
-
 constexpr double kFlatness = 0.1;       // stroke widths an arc's chord may stray from the arc
 constexpr double kMaxChords = 1 << 16;  // for radii far beyond any picture
+
+// The band's edges are stepped in 1/65536 of a pixel.
+constexpr long long kOne = 65536;
+
+long long fixed_point(double pixels) { return static_cast<long long>(pixels * kOne + 0.5); }
 
 // (src * a + dst * (255 - a)) / 255 on all four channels at once, two at a time.
 inline QRgb interpolate(QRgb src, QRgb dst, uint a) {
@@ -86,6 +86,157 @@ double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_fro
   return segment_length(from, to);
 }
 
+// A segment in its own axes, pixel centres at whole numbers: u runs along its major axis, v
+// across it, and the rows asked for are [row_begin, row_end) across it.
+struct HairlinePainter::Columns {
+  bool steep;
+  double u0, v0, slope;
+  double low, high;  // the ends along u
+  double distance_per_column;
+  double band;   // how much of a column the stroke covers across it
+  double reach;  // how far from the centre line a column may ink
+  int row_begin, row_end;
+  int first_column, last_column;  // where the band meets the rows
+  int inner_first, inner_last;    // the columns the segment covers whole
+  double v_first, v_last;         // the centre line at the first and last column
+};
+
+std::optional<HairlinePainter::Columns> HairlinePainter::clip_to_rows(QPointF from, QPointF to,
+                                                                      int first_row,
+                                                                      int end_row) const {
+  Columns c;
+  double u0 = from.x() - 0.5, v0 = from.y() - 0.5, u1 = to.x() - 0.5, v1 = to.y() - 0.5;
+  c.steep = std::abs(v1 - v0) > std::abs(u1 - u0);
+  if (c.steep) {
+    std::swap(u0, v0);
+    std::swap(u1, v1);
+  }
+  if (u0 == u1) return std::nullopt;  // a point
+  c.u0 = u0;
+  c.v0 = v0;
+  c.slope = (v1 - v0) / (u1 - u0);
+  c.distance_per_column = std::sqrt(1 + c.slope * c.slope);
+  c.low = std::min(u0, u1);
+  c.high = std::max(u0, u1);
+  c.band = stroke_width_ > 1 ? stroke_width_ * c.distance_per_column : 1;
+  c.reach = c.band / 2 + 1;
+  // The asked rows of the image, in the segment's own axes: [column_begin, column_end) x
+  // [row_begin, row_end).
+  const int column_begin = c.steep ? std::max(first_row, 0) : 0;
+  const int column_end = c.steep ? std::min(end_row, height_) : width_;
+  c.row_begin = c.steep ? 0 : std::max(first_row, 0);
+  c.row_end = c.steep ? width_ : std::min(end_row, height_);
+  // Only the columns where the band is within them.
+  double first = std::max(c.low, column_begin - 1.0), last = std::min(c.high, double(column_end));
+  if (c.slope != 0) {
+    const double at_top = u0 + (c.row_begin - c.reach - v0) / c.slope;
+    const double at_bottom = u0 + (c.row_end - 1 + c.reach - v0) / c.slope;
+    first = std::max(first, std::min(at_top, at_bottom));
+    last = std::min(last, std::max(at_top, at_bottom));
+  } else if (v0 < c.row_begin - c.reach || v0 > c.row_end - 1 + c.reach) {
+    return std::nullopt;
+  }
+  if (!(first <= last)) return std::nullopt;  // also when a coordinate is not a number
+
+  // Columns from the one holding `first`; floor by truncation, the values being above -2.
+  c.first_column = std::max(column_begin, static_cast<int>(first + 2.5) - 2);
+  c.last_column = std::min(column_end - 1, static_cast<int>(last + 2.5) - 2);
+  c.inner_first = static_cast<int>(std::ceil(std::max(c.low, first - 1) + 0.5));
+  c.inner_last = static_cast<int>(std::floor(std::min(c.high, last + 1) - 0.5));
+  c.v_first = v0 + c.slope * (c.first_column - u0);
+  c.v_last = v0 + c.slope * (c.last_column - u0);
+  return c;
+}
+
+// By value, and the painter's fields read into locals: the compiler cannot tell the pixels from
+// them and would reload them at every pixel.
+template <HairlinePainter::Band kind, bool check_rows>
+void HairlinePainter::walk(const Columns c, double distance_at_from) {
+  QRgb* const pixels = pixels_;
+  const QRgb colour = colour_;
+  const bool dashed = !dash_ends_.empty();
+#if defined(__SSE2__)
+  const FourPixelBlend blend_four(colour);
+#endif
+  const qsizetype column_step = c.steep ? pixels_per_line_ : 1;
+  const qsizetype row_step = c.steep ? 1 : pixels_per_line_;
+  // The band's top edge in fixed point, where row r spans [r, r + 1), offset by whole pixels so
+  // it stays positive near the image. It is stepped from the first column on the image whatever
+  // rows are asked for, so that its rounding is the same in every band.
+  const int offset = static_cast<int>(c.reach) + 2;
+  const long long fixed_band = fixed_point(c.band);
+  const long long fixed_slope = static_cast<long long>(c.slope * kOne);
+  const int anchor = std::max(0, static_cast<int>(std::max(c.low, -1.0) + 2.5) - 2);
+  const double v_anchor = c.v0 + c.slope * (anchor - c.u0);
+  const long long first_top =
+      fixed_point(v_anchor - c.band / 2 + 0.5 + offset) + (c.first_column - anchor) * fixed_slope;
+
+  const auto put = [&](int column, int row, uint alpha) {
+    if constexpr (check_rows) {
+      if (row < c.row_begin || row >= c.row_end) return;
+    }
+    if (alpha == 0) return;
+    QRgb& pixel = pixels[column * column_step + row * row_step];
+    pixel = alpha >= 255 ? colour : interpolate(colour, pixel, alpha);
+  };
+  long long top = first_top;
+  for (int column = c.first_column; column <= c.last_column; ++column, top += fixed_slope) {
+    uint total = 255;
+    if (column < c.inner_first || column > c.inner_last) {
+      const double coverage =
+          std::min(1.0, std::min(c.high, column + 0.5) - std::max(c.low, column - 0.5));
+      if (coverage <= 0) continue;
+      total = static_cast<uint>(coverage * 255 + 0.5);
+    }
+    if (dashed && !dash_on(distance_at_from + std::abs(column - c.u0) * c.distance_per_column)) {
+      continue;
+    }
+    const int row = static_cast<int>(top >> 16) - offset;
+    const long long into_row = top & (kOne - 1);
+    if constexpr (kind == Band::kOnePixel) {
+      const uint below = static_cast<uint>((into_row * total + 0x8000) >> 16);
+      put(column, row, total - below);
+      put(column, row + 1, below);
+#if defined(__SSE2__)
+    } else if constexpr (kind == Band::kFourPixels) {
+      // The four pixels from the band's first, whatever part of each it covers.
+      const auto share = [total](long long covered) {
+        return static_cast<int>((covered * total + 0x8000) >> 16);
+      };
+      const long long end = into_row + fixed_band;
+      const int a0 = share(std::min(end, kOne) - into_row);
+      const int a1 = share(std::clamp(end - kOne, 0LL, kOne));
+      const int a2 = share(std::clamp(end - 2 * kOne, 0LL, kOne));
+      const int a3 = share(std::max(end - 3 * kOne, 0LL));
+      QRgb* const first = pixels + column * column_step + row * row_step;
+      if (c.steep) {
+        blend_four(first, a0, a1, a2, a3);
+      } else {
+        blend_four(first, row_step, a0, a1, a2, a3);
+      }
+#endif
+    } else {
+      const long long bottom = top + fixed_band;
+      const int last_row = static_cast<int>((bottom - 1) >> 16) - offset;
+      if (last_row == row) {
+        put(column, row, static_cast<uint>((fixed_band * total + 0x8000) >> 16));
+        continue;
+      }
+      put(column, row, static_cast<uint>(((kOne - into_row) * total + 0x8000) >> 16));
+      if (total == 255 && !check_rows) {
+        // Rows the band covers whole take the colour as it is, with no blend to select from.
+        for (int inner = row + 1; inner < last_row; ++inner) {
+          pixels[column * column_step + inner * row_step] = colour;
+        }
+      } else {
+        for (int inner = row + 1; inner < last_row; ++inner) put(column, inner, total);
+      }
+      const long long into_last = bottom - ((static_cast<long long>(last_row) + offset) << 16);
+      put(column, last_row, static_cast<uint>((into_last * total + 0x8000) >> 16));
+    }
+  }
+}
+
 // Wu's line, widened: along the major axis each column inks the band the stroke covers across
 // it, a pixel as much as the band overlaps it. One pixel wide, the band is one pixel tall
 // whatever the slope, as with QPainter's cosmetic pen; wider, it is as tall as the stroke
@@ -95,160 +246,36 @@ double HairlinePainter::segment(QPointF from, QPointF to, double distance_at_fro
 // the stroke drawn whole.
 void HairlinePainter::segment_in_rows(QPointF from, QPointF to, double distance_at_from,
                                       int first_row, int end_row) {
-  // Pixel centres at whole numbers; u runs along the major axis, v across it.
-  double u0 = from.x() - 0.5, v0 = from.y() - 0.5, u1 = to.x() - 0.5, v1 = to.y() - 0.5;
-  const bool steep = std::abs(v1 - v0) > std::abs(u1 - u0);
-  if (steep) {
-    std::swap(u0, v0);
-    std::swap(u1, v1);
-  }
-  if (u0 == u1) return;  // a point
-  const double slope = (v1 - v0) / (u1 - u0);
-  const double distance_per_column = std::sqrt(1 + slope * slope);
-  const double low = std::min(u0, u1), high = std::max(u0, u1);
-  const double band = stroke_width_ > 1 ? stroke_width_ * distance_per_column : 1;
-  const double reach = band / 2 + 1;  // how far from the centre line a column may ink
-  // The asked rows of the image, in the segment's own axes: [column_begin, column_end) x
-  // [row_begin, row_end).
-  const int column_begin = steep ? std::max(first_row, 0) : 0;
-  const int column_end = steep ? std::min(end_row, height_) : width_;
-  const int row_begin = steep ? 0 : std::max(first_row, 0);
-  const int row_end = steep ? width_ : std::min(end_row, height_);
-  // Only the columns where the band is within them.
-  double first = std::max(low, column_begin - 1.0), last = std::min(high, double(column_end));
-  if (slope != 0) {
-    const double at_top = u0 + (row_begin - reach - v0) / slope;
-    const double at_bottom = u0 + (row_end - 1 + reach - v0) / slope;
-    first = std::max(first, std::min(at_top, at_bottom));
-    last = std::min(last, std::max(at_top, at_bottom));
-  } else if (v0 < row_begin - reach || v0 > row_end - 1 + reach) {
-    return;
-  }
-  if (!(first <= last)) return;  // also when a coordinate is not a number
-
-  // Columns from the one holding `first`; floor by truncation, the values being above -2.
-  const int first_column = std::max(column_begin, static_cast<int>(first + 2.5) - 2);
-  const int last_column = std::min(column_end - 1, static_cast<int>(last + 2.5) - 2);
-  // The columns the segment covers whole; only the ends need their share worked out.
-  const int inner_first = static_cast<int>(std::ceil(std::max(low, first - 1) + 0.5));
-  const int inner_last = static_cast<int>(std::floor(std::min(high, last + 1) - 0.5));
+  const std::optional<Columns> columns = clip_to_rows(from, to, first_row, end_row);
+  if (!columns) return;
+  const Columns& c = *columns;
   // Whether every pixel the band touches in these columns lies in the rows, so that no row
   // needs checking.
-  const double v_first = v0 + slope * (first_column - u0), v_last = v0 + slope * (last_column - u0);
-  const bool within_rows = std::min(v_first, v_last) - reach >= row_begin &&
-                           std::max(v_first, v_last) + reach <= row_end - 1;
-
-  // Locals, not members: the compiler cannot tell the pixels from the painter's own fields and
-  // would reload these at every pixel.
-  QRgb* const pixels = pixels_;
-  const QRgb colour = colour_;
-  const bool dashed = !dash_ends_.empty();
-#if defined(__SSE2__)
-  const FourPixelBlend blend_four(colour);
-#endif
-  const qsizetype column_step = steep ? pixels_per_line_ : 1;
-  const qsizetype row_step = steep ? 1 : pixels_per_line_;
-  // The band's top edge in 1/65536 of a pixel, where row r spans [r, r + 1), offset by whole
-  // pixels so it stays positive near the image. It is stepped from the first column on the
-  // image whatever rows are asked for, so that its rounding is the same in every band.
-  constexpr long long kOne = 65536;
-  const int offset = static_cast<int>(reach) + 2;
-  const long long fixed_band = static_cast<long long>(band * kOne + 0.5);
-  const long long fixed_slope = static_cast<long long>(slope * kOne);
-  const int anchor = std::max(0, static_cast<int>(std::max(low, -1.0) + 2.5) - 2);
-  const double v_anchor = v0 + slope * (anchor - u0);
-  const long long first_top =
-      static_cast<long long>((v_anchor - band / 2 + 0.5 + offset) * kOne + 0.5) +
-      (first_column - anchor) * fixed_slope;
-
-  // One loop for each kind of band, so the common cases carry no test for it.
-  const auto walk = [&](auto kind, auto check_rows) {
-    const auto put = [&](int column, int row, uint alpha) {
-      if constexpr (check_rows()) {
-        if (row < row_begin || row >= row_end) return;
-      }
-      if (alpha == 0) return;
-      QRgb& pixel = pixels[column * column_step + row * row_step];
-      pixel = alpha >= 255 ? colour : interpolate(colour, pixel, alpha);
-    };
-    long long top = first_top;
-    for (int column = first_column; column <= last_column; ++column, top += fixed_slope) {
-      uint total = 255;
-      if (column < inner_first || column > inner_last) {
-        const double coverage =
-            std::min(1.0, std::min(high, column + 0.5) - std::max(low, column - 0.5));
-        if (coverage <= 0) continue;
-        total = static_cast<uint>(coverage * 255 + 0.5);
-      }
-      if (dashed && !dash_on(distance_at_from + std::abs(column - u0) * distance_per_column)) {
-        continue;
-      }
-      const int row = static_cast<int>(top >> 16) - offset;
-      const long long into_row = top & (kOne - 1);
-      if constexpr (kind() == Band::kOnePixel) {
-        const uint below = static_cast<uint>((into_row * total + 0x8000) >> 16);
-        put(column, row, total - below);
-        put(column, row + 1, below);
-#if defined(__SSE2__)
-      } else if constexpr (kind() == Band::kFourPixels) {
-        // The four pixels from the band's first, whatever part of each it covers.
-        const auto share = [total](long long covered) {
-          return static_cast<int>((covered * total + 0x8000) >> 16);
-        };
-        const long long end = into_row + fixed_band;
-        const int a0 = share(std::min(end, kOne) - into_row);
-        const int a1 = share(std::clamp(end - kOne, 0LL, kOne));
-        const int a2 = share(std::clamp(end - 2 * kOne, 0LL, kOne));
-        const int a3 = share(std::max(end - 3 * kOne, 0LL));
-        QRgb* const first = pixels + column * column_step + row * row_step;
-        if (steep) {
-          blend_four(first, a0, a1, a2, a3);
-        } else {
-          blend_four(first, row_step, a0, a1, a2, a3);
-        }
-#endif
-      } else {
-        const long long bottom = top + fixed_band;
-        const int last_row = static_cast<int>((bottom - 1) >> 16) - offset;
-        if (last_row == row) {
-          put(column, row, static_cast<uint>((fixed_band * total + 0x8000) >> 16));
-          continue;
-        }
-        put(column, row, static_cast<uint>(((kOne - into_row) * total + 0x8000) >> 16));
-        if (total == 255 && !check_rows()) {
-          // Rows the band covers whole take the colour as it is, with no blend to select from.
-          for (int inner = row + 1; inner < last_row; ++inner) {
-            pixels[column * column_step + inner * row_step] = colour;
-          }
-        } else {
-          for (int inner = row + 1; inner < last_row; ++inner) put(column, inner, total);
-        }
-        const long long into_last = bottom - ((static_cast<long long>(last_row) + offset) << 16);
-        put(column, last_row, static_cast<uint>((into_last * total + 0x8000) >> 16));
-      }
-    }
-  };
-  using Yes = std::true_type;
-  using No = std::false_type;
-  using OnePixel = std::integral_constant<Band, Band::kOnePixel>;
-  using AnyRows = std::integral_constant<Band, Band::kAnyRows>;
+  const double v_low = std::min(c.v_first, c.v_last), v_high = std::max(c.v_first, c.v_last);
+  const bool within_rows = v_low - c.reach >= c.row_begin && v_high + c.reach <= c.row_end - 1;
   if (stroke_width_ <= 1) {
-    if (within_rows) walk(OnePixel(), No());
-    if (!within_rows) walk(OnePixel(), Yes());
+    if (within_rows) {
+      walk<Band::kOnePixel, false>(c, distance_at_from);
+    } else {
+      walk<Band::kOnePixel, true>(c, distance_at_from);
+    }
     return;
   }
 #if defined(__SSE2__)
   // A band of up to three pixels lies within four pixels from its first: blended at once, when
   // all four lie within the rows asked for.
-  const bool four_within = std::min(v_first, v_last) - band / 2 - 0.5 >= row_begin &&
-                           std::max(v_first, v_last) - band / 2 + 4.5 <= row_end;
-  if (fixed_band <= 3 * kOne && four_within) {
-    walk(std::integral_constant<Band, Band::kFourPixels>(), No());
+  const bool four_within =
+      v_low - c.band / 2 - 0.5 >= c.row_begin && v_high - c.band / 2 + 4.5 <= c.row_end;
+  if (fixed_point(c.band) <= 3 * kOne && four_within) {
+    walk<Band::kFourPixels, false>(c, distance_at_from);
     return;
   }
 #endif
-  if (within_rows) walk(AnyRows(), No());
-  if (!within_rows) walk(AnyRows(), Yes());
+  if (within_rows) {
+    walk<Band::kAnyRows, false>(c, distance_at_from);
+  } else {
+    walk<Band::kAnyRows, true>(c, distance_at_from);
+  }
 }
 
 // Dashes sit at the even places of the pattern, gaps at the odd ones.

@@ -7,6 +7,7 @@
 #include <QRgb>
 #include <algorithm>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace wulff {
@@ -38,6 +39,18 @@ class HairlinePainter {
   double reach() const { return std::max(stroke_width_, 1.0) * std::numbers::sqrt2 / 2 + 1; }
 
  private:
+  // The shapes of band the column walk is compiled for: one pixel tall, up to three pixels
+  // (blended as four at once), and any.
+  enum class Band { kOnePixel, kFourPixels, kAnyRows };
+  struct Columns;
+
+  // The segment in its own axes and the columns where its band meets rows [first_row, end_row)
+  // of the image; none when it meets none.
+  std::optional<Columns> clip_to_rows(QPointF from, QPointF to, int first_row, int end_row) const;
+  // Inks the columns, one loop for each kind of band and for whether a pixel may fall outside
+  // the rows, so the common cases carry no test for either.
+  template <Band kind, bool check_rows>
+  void walk(Columns columns, double distance_at_from);
   // Returns the segment's length.
   double segment(QPointF from, QPointF to, double distance_at_from);
   bool dash_on(double distance) const;
