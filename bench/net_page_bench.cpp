@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "child_process.h"
@@ -37,6 +38,7 @@
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/pages/net_page_drawer.h"
 #include "qt/pages/page_fit.h"
+#include "qt/printing/print_choice.h"
 #include "qt/printing/print_system.h"
 #include "qt/render/qt_pen.h"
 #include "qt/render/qt_picture.h"
@@ -59,10 +61,10 @@ QImage printed_start_up_picture() { return start_up_picture(QDir(QTemporaryDir()
 struct PrintingWindow {
   PrintingWindow() : form(dir.path()) {
     form.Timer1_Timer();
-    form.set_print_dialog([this](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(dir.filePath(QStringLiteral("net.pdf")));
-      return true;
+    form.set_print_dialog([this](const PrintDialogOffer&) -> std::optional<PrinterSetUp> {
+      PrintChoice choice;
+      choice.pdf_path = dir.filePath(QStringLiteral("net.pdf"));
+      return [choice](QPrinter& printer) { set_up_printer(printer, choice); };
     });
   }
   QTemporaryDir dir;
