@@ -8,6 +8,7 @@
 #include "core/base/drawing_surface.h"
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/calibration_page_statement.h"
 #include "core/printing/printer_target.h"
 

@@ -10,7 +10,7 @@
 #include "core/base/number_text.h"
 #include "core/base/page_scale.h"
 #include "core/base/stereo_state.h"
-#include "core/printing/calibration_page.h"
+#include "core/base/units.h"
 #include "core/stereogram/coordinate_mapping.h"
 
 namespace wulff {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/base/number_text.h"
+#include "core/base/units.h"
 #include "core/printing/calibration_file.h"
 #include "core/printing/calibration_page.h"
 #include "core/printing/printer_settings.h"
