@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/printer_defaults.h"
+
 namespace wulff {
 
 struct StereoState;
@@ -23,7 +25,8 @@ struct PrintCentre {
   friend bool operator==(const PrintCentre&, const PrintCentre&) = default;
 };
 
-inline constexpr PrinterSettings kDefaultPrinterSettings{15000, 5700, 7000};
+inline constexpr PrinterSettings kDefaultPrinterSettings{kDefaultLimitR, kDefaultPrintCentreX,
+                                                         kDefaultPrintCentreY};
 inline constexpr char kPrinterSettingsFileName[] = "prset.dat";
 
 // Largest value of each setting's scroll bar (the smallest is 0).
