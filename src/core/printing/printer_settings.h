@@ -35,9 +35,10 @@ inline constexpr int kPrCntXMax = 10000;
 inline constexpr int kPrCntYMax = 30000;
 
 // Reads the first three numbers of a settings file (separated by blanks, tabs, commas or line
-// ends; each must be wholly a decimal number). A UTF-8 byte order mark in front and Ctrl-Z marks
-// at the end, as some editors write them, are skipped. Nothing when there are fewer than three,
-// one is not a number, or one rounds (halves to even) outside its scroll bar's range.
+// ends; each must be wholly a decimal number, as whole_text_number reads it). A UTF-8 byte order
+// mark in front and Ctrl-Z marks at the end, as some editors write them, are skipped. Nothing when
+// there are fewer than three, one is not a number, or one rounds (halves to even) outside its
+// scroll bar's range.
 std::optional<PrinterSettings> parse_printer_settings(std::string_view contents);
 
 // The beginning of a file read only in part, cut after its last separator so that a number
