@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -44,25 +43,10 @@ bool refuse(const QString& option, const QString& problem) {
 
 ExportRequest bad_option() { return {.exit_status = kBadOptionStatus, .job = std::nullopt}; }
 
-// Numbers are read as the window's boxes read them: the full-width digits, signs and point a
-// Japanese input method types count as their ASCII characters.
+// An option's number is all of its text, with the full-width digits, signs and point a Japanese
+// input method types counted as their ASCII characters.
 std::optional<int> whole_number(const QString& text) {
-  const std::string number = ascii_number_forms(text.toStdString());
-  // from_chars takes a minus sign but no plus sign.
-  const bool plus = number.size() > 1 && number[0] == '+' && number[1] >= '0' && number[1] <= '9';
-  const char* const begin = number.data() + (plus ? 1 : 0);
-  const char* const end = number.data() + number.size();
-  int value = 0;
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
-// The number of a text that is a decimal number from start to end, as the diameter box reads it.
-std::optional<double> whole_decimal(const QString& text) {
-  const std::string number = ascii_number_forms(text.toStdString());
-  if (number.empty() || decimal_number_length(number) != number.size()) return std::nullopt;
-  return decimal_number_value(number);
+  return whole_number_value(text.toStdString());
 }
 
 std::optional<int> palette_index(const QString& text) {
@@ -175,7 +159,7 @@ bool read_net_only(const QCommandLineParser& parser, ExportJob& job) {
 
 bool read_diameter(const QCommandLineParser& parser, double& map_diameter) {
   if (!parser.isSet(kDiameter)) return true;
-  const std::optional<double> diameter = whole_decimal(parser.value(kDiameter));
+  const std::optional<double> diameter = whole_text_number(parser.value(kDiameter).toStdString());
   if (!diameter || *diameter < kMinMapD || *diameter > kMaxMapD) {
     return refuse(kDiameter, QCoreApplication::translate("ExportOptions",
                                                          "'%1' is not a number from %2 to %3 (cm)")

@@ -173,6 +173,9 @@ TEST_F(ExportCommand, ReadsFullWidthNumbersAsTheirAsciiForms) {
        {"--thick-color", "１２", "--thin-color", "０"},
        {"--thick-color", "12", "--thin-color", "0"}},
       {"resolution", {"--dpi", "２４"}, {"--dpi", "24"}},
+      {"resolution written as a decimal, as the PNG dialog takes it",
+       {"--dpi", "２．４Ｅ１"},
+       {"--dpi", "24"}},
   };
   for (const Numbers& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -105,6 +107,21 @@ std::string ascii_number_forms(std::string_view text) {
     text.remove_prefix(found ? wide->first.size() : 1);
   }
   return ascii;
+}
+
+std::optional<double> whole_text_number(std::string_view text) {
+  const std::string ascii = ascii_number_forms(text);
+  if (ascii.empty() || decimal_number_length(ascii) != ascii.size()) return std::nullopt;
+  return decimal_number_value(ascii);
+}
+
+std::optional<int> whole_number_value(std::string_view text) {
+  const std::optional<double> number = whole_text_number(text);
+  if (!number || std::trunc(*number) != *number || *number < std::numeric_limits<int>::min() ||
+      *number > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*number);
 }
 
 double read_number(std::string_view wide_text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,15 @@ std::size_t decimal_number_length(std::string_view text);
 // The value of a text that is wholly a decimal number (all of it counted by
 // decimal_number_length), kept finite as read_number keeps it.
 double decimal_number_value(std::string_view number);
+
+// The value of a text (UTF-8) that is one decimal number from its first character to its last once
+// its full-width forms are read as ASCII (see ascii_number_forms): "+３e2" and "300.0" hold 300.
+// Nothing when anything else is there, even a blank, or the text is empty. Kept finite as
+// read_number keeps it.
+std::optional<double> whole_text_number(std::string_view text);
+
+// The same when that value is also a whole number within int's range: "3e2" and "300.0" give 300;
+// "300.5", "1e10" and "300 " give nothing.
+std::optional<int> whole_number_value(std::string_view text);
 
 }  // namespace wulff

@@ -1,7 +1,9 @@
 #include "core/base/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace wulff {
 
@@ -19,5 +21,15 @@ std::string print_number_text(double value) {
   text.push_back(' ');
   return text;
 }
+
+std::string fixed_decimal_text(double value, int decimals) {
+  std::array<char, 352> text{};  // room for DBL_MAX's 309 digits and the decimals
+  std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+  return text.data();
+}
+
+std::string millimetre_text(double millimetres) { return fixed_decimal_text(millimetres, 1); }
+
+std::string percent_text(double scale) { return fixed_decimal_text(scale * 100, 2) + " %"; }
 
 }  // namespace wulff

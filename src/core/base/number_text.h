@@ -12,4 +12,13 @@ std::string plain_decimal_text(double value);
 // plain decimal text, one trailing blank (" 1 ", "-2 ").
 std::string print_number_text(double value);
 
+// A number with the given count of decimals, rounded as printf rounds: (12.34, 1) gives "12.3".
+std::string fixed_decimal_text(double value, int decimals);
+
+// Millimetres to a tenth, as a ruler is read: "12.3"; the sentence names the unit.
+std::string millimetre_text(double millimetres);
+
+// A scale as a percentage to a hundredth: 0.96 gives "96.00 %".
+std::string percent_text(double scale);
+
 }  // namespace wulff

@@ -5,6 +5,7 @@
 
 #include "core/base/array_on_first_use.h"
 #include "core/base/page_scale.h"
+#include "core/base/printer_defaults.h"
 
 namespace wulff {
 
@@ -96,9 +97,10 @@ struct StereoState {
   int LastVs4 = 0, LastVs5 = 0, LastVs6 = 0, LastVs7 = 0;
   int LastVs8 = 0, LastVs9 = 0, LastVs10 = 0, LastVs11 = 0;
 
-  // Printer settings, twips.
-  double Limit_r = 15000;  // device radius from which a circle is drawn as a chain of lines
-  double pr_cnt_x = 5700, pr_cnt_y = 7000;
+  // Printer settings, twips; Limit_r is the device radius from which a circle is drawn as a
+  // chain of lines.
+  double Limit_r = kDefaultLimitR;
+  double pr_cnt_x = kDefaultPrintCentreX, pr_cnt_y = kDefaultPrintCentreY;
   // A calibrated printer's correction: its pages are drawn in true centimetres and scaled by it.
   // None: pages are drawn as they always were, 570 twips to a centimetre of diameter.
   std::optional<PageScale> printer_correction;

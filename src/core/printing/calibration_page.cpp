@@ -1,13 +1,12 @@
 #include "core/printing/calibration_page.h"
 
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/base/drawing_surface.h"
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/calibration_page_statement.h"
 #include "core/printing/printer_target.h"
 
@@ -40,13 +39,6 @@ std::string values_line(const StereoState& state) {
          "　プリンター定数 = " + plain_decimal_text(state.Limit_r) + "（twips）";
 }
 
-// A length on the sheet in millimetres with one decimal, as a ruler is read.
-std::string millimetres(double mm) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.1f", mm);
-  return text.data();
-}
-
 std::string centimetres(int mm) { return plain_decimal_text(mm / 10.0) + " cm"; }
 
 std::string legend(const CalibrationPageStatement& statement) {
@@ -61,26 +53,21 @@ std::string legend(const CalibrationPageStatement& statement) {
 // Where the cross lands, as the statement knows it: on this calibrated printer, with how long the
 // rules measure there, or else on a printer that neither shifts nor scales.
 std::vector<std::string> cross_lines(const CalibrationPageStatement& statement) {
-  const std::string left = millimetres(statement.cross_x_mm);
-  const std::string top = millimetres(statement.cross_y_mm);
+  const std::string left = millimetre_text(statement.cross_x_mm);
+  const std::string top = millimetre_text(statement.cross_y_mm);
   if (!statement.on_this_printer) {
     return {"十字の中心は用紙の左端から " + left + " mm、上端から " + top +
             " mm の位置に印刷されるはずです。"};
   }
   return {"このプリンターの校正どおりなら、十字の中心は用紙の左端から " + left + " mm、",
-          "上端から " + top + " mm に印刷され、目盛の長さは横 " + millimetres(statement.rule_x_mm) +
-              " mm、縦 " + millimetres(statement.rule_y_mm) + " mm に測れます。"};
-}
-
-std::string percent(double scale) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.2f %%", scale * 100);
-  return text.data();
+          "上端から " + top + " mm に印刷され、目盛の長さは横 " +
+              millimetre_text(statement.rule_x_mm) + " mm、縦 " +
+              millimetre_text(statement.rule_y_mm) + " mm に測れます。"};
 }
 
 // Only a calibrated printer's page has it, so that the next calibration can be read from it.
 std::string correction_line(const PageScale& scale) {
-  return "校正による倍率　横 " + percent(scale.x) + "　縦 " + percent(scale.y);
+  return "校正による倍率　横 " + percent_text(scale.x) + "　縦 " + percent_text(scale.y);
 }
 
 constexpr char kInstruction[] =

@@ -5,8 +5,7 @@ namespace wulff {
 struct StereoState;
 class DrawingSurface;
 
-// Lengths on the calibration page, in twips.
-inline constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+// How long each of the page's two scales is, unless the printable area cuts it shorter.
 inline constexpr int kCalibrationScaleMillimetres = 100;
 
 // Draws the calibration page on the page surface and ends the document: a line naming the values in

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/calibration_page.h"
 
 namespace wulff {

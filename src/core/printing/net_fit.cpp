@@ -3,27 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "core/base/number_text.h"
 #include "core/base/page_scale.h"
 #include "core/base/stereo_state.h"
-#include "core/printing/calibration_page.h"
+#include "core/base/units.h"
 #include "core/stereogram/coordinate_mapping.h"
 
 namespace wulff {
 namespace {
 
 constexpr double kPrimitiveRadius = 100;  // stereogram units
-
-// A number with one decimal, as lengths, sizes and percentages are told: "12.3".
-std::string one_decimal(double value) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.1f", value);
-  return text.data();
-}
 
 // Kept in tenths of a millimetre, as told; nothing when it would read 0.0.
 std::optional<double> told_millimetres(double twips) {
@@ -157,14 +149,14 @@ std::optional<ShrinkingPrinter> shrinking_printer(const NetOnSheet& net, double 
 }
 
 std::string shrinking_printer_message(const ShrinkingPrinter& misfit) {
-  std::string message = "このプリンターはページを " + one_decimal(misfit.printer_scale * 100) +
+  std::string message = "このプリンターはページを " +
+                        fixed_decimal_text(misfit.printer_scale * 100, 1) +
                         " % に縮めるため、直径 " + plain_decimal_text(misfit.diameter_cm) +
                         " cm のネットは用紙に入りません。";
-  if (misfit.largest_cm > 0) message += one_decimal(misfit.largest_cm) + " cm までなら入ります。";
+  if (misfit.largest_cm > 0)
+    message += fixed_decimal_text(misfit.largest_cm, 1) + " cm までなら入ります。";
   return message;
 }
-
-std::string millimetre_text(double millimetres) { return one_decimal(millimetres); }
 
 std::string fit_problem_message(const FitProblem& problem) {
   const std::string amount = millimetre_text(problem.millimetres);

@@ -79,9 +79,6 @@ std::optional<ShrinkingPrinter> shrinking_printer(const NetOnSheet& net, double 
 // のネットは用紙に入りません。19.0 cm までなら入ります。」
 std::string shrinking_printer_message(const ShrinkingPrinter& misfit);
 
-// Millimetres with one decimal, as the problems are told: "12.3".
-std::string millimetre_text(double millimetres);
-
 // The problem in one sentence of the window's Japanese.
 std::string fit_problem_message(const FitProblem& problem);
 

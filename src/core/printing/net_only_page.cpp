@@ -8,14 +8,13 @@
 #include "core/base/drawing_surface.h"
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/printer_target.h"
 #include "core/wulffnet/draw_wulff_net.h"
 
 namespace wulff {
 namespace {
 
-constexpr double kTwipsPerCentimetre = 1440 / 2.54;
-constexpr double kTwipsPerPoint = 20;
 constexpr double kMarginTwips = kNetOnlyMarginMillimetres * kTwipsPerCentimetre / 10;
 
 double whole_points(double twips) { return std::ceil(twips / kTwipsPerPoint) * kTwipsPerPoint; }

@@ -1,6 +1,6 @@
 #include "core/printing/printed_calibration_page.h"
 
-#include "core/printing/calibration_page.h"
+#include "core/base/units.h"
 
 namespace wulff {
 

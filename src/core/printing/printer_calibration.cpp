@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/base/number_text.h"
+#include "core/base/units.h"
 #include "core/printing/calibration_file.h"
 #include "core/printing/calibration_page.h"
 #include "core/printing/printer_settings.h"
@@ -41,17 +42,7 @@ constexpr AxisFields kY{
 // No sheet a printer takes is longer: a larger number in a page's record was not printed.
 constexpr double kLongestSheetMillimetres = 5000;
 
-std::string millimetres(double value) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.1f mm", value);
-  return text.data();
-}
-
-std::string percent(double scale) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.2f %%", scale * 100);
-  return text.data();
-}
+std::string millimetres(double value) { return millimetre_text(value) + " mm"; }
 
 double tenths(double mm) { return std::round(mm * 10) / 10; }
 
@@ -168,8 +159,8 @@ AxisSolution solve_axis(const PrintedAxis& printed, const MeasuredAxis& measured
   // The rule's ratio alone, so that a reading of the full length gives the same correction back.
   double correction = printed.scale * (printed.rule / measured.rule);
   if (!(correction >= kLeastCorrection && correction <= kMostCorrection)) {
-    return refuse(std::string(fields.rule) + "から求めた倍率 " + percent(correction) + " は " +
-                  percent(kLeastCorrection) + " から " + percent(kMostCorrection) +
+    return refuse(std::string(fields.rule) + "から求めた倍率 " + percent_text(correction) + " は " +
+                  percent_text(kLeastCorrection) + " から " + percent_text(kMostCorrection) +
                   " の間でなければなりません。目盛の端から端までを測り直してください。");
   }
   double printer_scale = 1 / correction;

@@ -63,8 +63,9 @@ std::optional<PrinterSettings> parse_printer_settings(std::string_view contents)
     if (start == std::string_view::npos) return std::nullopt;
     pos = std::min(text.find_first_of(kSeparators, start), text.size());
     const std::string_view token = text.substr(start, pos - start);
-    if (decimal_number_length(token) != token.size()) return std::nullopt;
-    value = decimal_number_value(token);
+    const std::optional<double> number = whole_text_number(token);
+    if (!number) return std::nullopt;
+    value = *number;
   }
   const PrinterSettings settings{values[0], values[1], values[2]};
   if (!fits_scroll_bar(settings.Limit_r, kLimitRMax) ||

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/printer_defaults.h"
+
 namespace wulff {
 
 struct StereoState;
@@ -23,7 +25,8 @@ struct PrintCentre {
   friend bool operator==(const PrintCentre&, const PrintCentre&) = default;
 };
 
-inline constexpr PrinterSettings kDefaultPrinterSettings{15000, 5700, 7000};
+inline constexpr PrinterSettings kDefaultPrinterSettings{kDefaultLimitR, kDefaultPrintCentreX,
+                                                         kDefaultPrintCentreY};
 inline constexpr char kPrinterSettingsFileName[] = "prset.dat";
 
 // Largest value of each setting's scroll bar (the smallest is 0).
@@ -32,9 +35,10 @@ inline constexpr int kPrCntXMax = 10000;
 inline constexpr int kPrCntYMax = 30000;
 
 // Reads the first three numbers of a settings file (separated by blanks, tabs, commas or line
-// ends; each must be wholly a decimal number). A UTF-8 byte order mark in front and Ctrl-Z marks
-// at the end, as some editors write them, are skipped. Nothing when there are fewer than three,
-// one is not a number, or one rounds (halves to even) outside its scroll bar's range.
+// ends; each must be wholly a decimal number, as whole_text_number reads it). A UTF-8 byte order
+// mark in front and Ctrl-Z marks at the end, as some editors write them, are skipped. Nothing when
+// there are fewer than three, one is not a number, or one rounds (halves to even) outside its
+// scroll bar's range.
 std::optional<PrinterSettings> parse_printer_settings(std::string_view contents);
 
 // The beginning of a file read only in part, cut after its last separator so that a number

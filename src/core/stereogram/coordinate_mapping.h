@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/units.h"
+
 namespace wulff {
 
 struct StereoState;
@@ -11,9 +13,9 @@ inline constexpr double kScreenCentreY = 4050;
 inline constexpr double kScreenScale = 2;
 // The paper scale, twips per unit per centimetre (2.85, not 2.835): 570 twips to a centimetre
 // of diameter, as pages have always been drawn.
-inline constexpr double kPrinterScale = 2.85;
+inline constexpr double kPrinterScale = kLegacyTwipsPerCentimetre / 200;
 // A calibrated printer's paper scale: a centimetre of diameter is a true centimetre.
-inline constexpr double kTrueCentimetreScale = 1440 / 2.54 / 200;
+inline constexpr double kTrueCentimetreScale = kTwipsPerCentimetre / 200;
 
 // The paper scale the state's printer is drawn with.
 double printer_scale(const StereoState& state);

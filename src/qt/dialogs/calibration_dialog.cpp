@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/printing/calibration_page.h"
 #include "qt/dialogs/dialog_parts.h"
 #include "qt/widgets/millimetre_box.h"
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <cmath>
 #include <string>
 
 #include "core/base/number_reader.h"
@@ -19,13 +18,6 @@ namespace {
 // and blanks around the number are dropped.
 QString ascii_text(const QString& typed) {
   return QString::fromStdString(ascii_number_forms(typed.toStdString())).trimmed();
-}
-
-// The number the text holds when it is nothing but a decimal number.
-std::optional<double> number_in(const QString& text) {
-  const std::string ascii = text.toStdString();
-  if (ascii.empty() || decimal_number_length(ascii) != ascii.size()) return std::nullopt;
-  return decimal_number_value(ascii);
 }
 
 QString pixel_size_text(QSize size) {
@@ -72,11 +64,9 @@ ResolutionDialog::ResolutionDialog(const QPageLayout& page, int suggested_dpi, Q
 }
 
 std::optional<int> ResolutionDialog::dpi() const {
-  const std::optional<double> number = number_in(ascii_text(dpi_box->text()));
-  if (!number || *number < 1 || *number > max_dpi_ || std::trunc(*number) != *number) {
-    return std::nullopt;
-  }
-  return static_cast<int>(*number);
+  const std::optional<int> number = whole_number_value(ascii_text(dpi_box->text()).toStdString());
+  if (!number || *number < 1 || *number > max_dpi_) return std::nullopt;
+  return number;
 }
 
 void ResolutionDialog::show_image_line() {
@@ -87,7 +77,7 @@ void ResolutionDialog::show_image_line() {
     return;
   }
   const QString typed = ascii_text(dpi_box->text());
-  const std::optional<double> number = number_in(typed);
+  const std::optional<double> number = whole_text_number(typed.toStdString());
   if (number && *number > max_dpi_) {
     image_line->setText(
         QStringLiteral("%1 dpi では画像が大きすぎます。1〜%2 の整数で入れてください。")

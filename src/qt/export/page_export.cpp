@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/base/units.h"
 #include "qt/export/page_png.h"
 #include "qt/export/svg_font_families.h"
 #include "qt/files/save_leftovers.h"
@@ -22,9 +23,6 @@
 namespace wulff {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-// The printed page's resolution: the high resolution of a printer writing PDF.
-constexpr int kPdfDpi = 1200;
 // Ten pixels to the millimetre, so the sheet's width and height come out in whole millimetres.
 constexpr int kSvgDpi = 254;
 

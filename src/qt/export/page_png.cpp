@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 
+#include "core/base/units.h"
 #include "qt/export/page_export.h"
 #include "qt/export/png_in_bands.h"
 #include "qt/render/image_resolution.h"
@@ -10,7 +11,6 @@
 namespace wulff {
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr qint64 kBandBytes = qint64{10} << 20;
 constexpr qint64 kBytesPerPixel = 4;
 

@@ -9,14 +9,13 @@
 
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/wulffnet/palette.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/widgets/picture_box.h"
 
 namespace wulff {
 namespace {
-
-constexpr double kMillimetresPerTwip = 25.4 / 1440;
 
 // When a style change takes effect: where the setting is used, from its next drawing.
 const QString kNextNet =
@@ -75,7 +74,7 @@ QString line_type_hint(bool thick) {
 QString twips_and_millimetres(double twips) {
   return QStringLiteral("%1 twips（%2 mm）")
       .arg(QString::fromStdString(plain_decimal_text(twips)))
-      .arg(twips * kMillimetresPerTwip, 0, 'f', 1);
+      .arg(twips / kTwipsPerMillimetre, 0, 'f', 1);
 }
 
 void set_hint(const QString& hint, std::initializer_list<QWidget*> controls) {

@@ -102,9 +102,6 @@ void Form1Stereo::Form_Load() {
   s.Sins = 0;
   s.fMouseDown = 0;
 
-  s.Limit_r = 15000;
-  s.pr_cnt_x = 5700;
-  s.pr_cnt_y = 7000;
   show_printer_settings();
 
   s.ThickInterval = box_number(太線間隔);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/net_only_page.h"
 #include "qt/render/image_resolution.h"
 #include "qt/render/qt_pen.h"
@@ -16,8 +17,6 @@
 namespace wulff {
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
-constexpr double kTwipsPerInch = 1440;
 // Fine enough that hinting moves the text's measure by no more than the margin takes up.
 constexpr int kMeasuringDpi = 1200;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/base/stereo_state.h"
-#include "core/printing/calibration_page.h"
+#include "core/base/units.h"
 #include "qt/render/image_resolution.h"
 #include "qt/render/qt_printer_surface.h"
 

@@ -2,12 +2,11 @@
 
 #include <QPagedPaintDevice>
 
+#include "core/base/units.h"
 #include "qt/render/qt_printer_surface.h"
 
 namespace wulff {
 namespace {
-
-constexpr double kTwipsPerPoint = 20;
 
 QPointF margins_in_twips(const QPageLayout& layout) {
   const QMarginsF margins = layout.margins(QPageLayout::Point);

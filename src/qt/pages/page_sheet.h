@@ -6,6 +6,9 @@
 
 namespace wulff {
 
+// The printed page's resolution: the high resolution of a printer writing PDF.
+inline constexpr int kPdfDpi = 1200;
+
 // An upright sheet of the given paper with the margins of the printed page.
 QPageLayout export_page_layout(QPageSize::PageSizeId paper);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/calibration_page.h"
 #include "qt/files/user_settings.h"
 

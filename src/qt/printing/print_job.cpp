@@ -17,7 +17,6 @@
 namespace wulff {
 namespace {
 
-constexpr int kPdfDotsPerInch = 1200;  // as QPrinter::HighResolution writes a PDF
 constexpr double kHeadingFontSize = 12;
 
 // A printer that neither writes a file nor has a queue is one whose queue was gone when it was
@@ -46,9 +45,8 @@ void name_print_job(QPrinter& printer, const QString& title) {
 
 PrintResult print_page(QPrinter& printer, const PageDrawer& page) {
   if (writes_pdf_file(printer)) {
-    const FileSave save =
-        export_page(printer.outputFileName(), ExportFormat::pdf, printer.pageLayout(),
-                    kPdfDotsPerInch, page, printer.docName());
+    const FileSave save = export_page(printer.outputFileName(), ExportFormat::pdf,
+                                      printer.pageLayout(), kPdfDpi, page, printer.docName());
     if (save.saved) return {};
     PrintResult result = ended(PrintOutcome::not_saved);
     result.save = save;
@@ -106,7 +104,7 @@ void warm_up_printing(const QString& heading) {
     QBuffer discarded;
     discarded.open(QIODevice::WriteOnly);
     QPdfWriter writer(&discarded);
-    writer.setResolution(kPdfDotsPerInch);
+    writer.setResolution(kPdfDpi);
     QtPrinterSurface page(writer);
     page.SetFontSize(kHeadingFontSize);
     page.Print({{heading.toStdString()}});

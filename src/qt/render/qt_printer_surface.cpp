@@ -2,15 +2,11 @@
 
 #include <QFontMetricsF>
 
+#include "core/base/units.h"
 #include "qt/render/qt_pen.h"
 #include "qt/render/qt_picture.h"
 
 namespace wulff {
-namespace {
-
-constexpr double kTwipsPerInch = 1440;
-
-}  // namespace
 
 QtPrinterSurface::QtPrinterSurface(QPaintDevice& device, QPointF printable_origin)
     : DrawingSurface(kDefaultFontPoints, default_font_family()),

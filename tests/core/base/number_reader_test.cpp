@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,47 @@ TEST(DecimalNumberLength, StopsWhereTheNumberEnds) {
   EXPECT_EQ(decimal_number_length("1e"), 1u);
   EXPECT_EQ(decimal_number_length(" 1"), 0u);
   EXPECT_EQ(decimal_number_length("+.e1"), 0u);
+}
+
+// The one rule for a text that must be a number and nothing else (a command-line option, the
+// resolution box, a prset.dat value): the whole text, full-width forms read as ASCII.
+TEST(WholeNumberValue, TakesTextThatIsOneWholeNumberAndNothingElse) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::optional<double> number;
+    std::optional<int> whole;
+  } cases[] = {
+      {"digits", "300", 300, 300},
+      {"plus sign", "+300", 300, 300},
+      {"negative", "-5", -5, -5},
+      {"exponent", "3e2", 300, 300},
+      {"point and zero", "300.0", 300, 300},
+      {"point alone", "300.", 300, 300},
+      {"fraction made whole by its exponent", "2.5e1", 25, 25},
+      {"full width", "＋３Ｅ２", 300, 300},
+      {"minus sign U+2212", "−５", -5, -5},
+      {"negative zero", "-0", 0, 0},
+      {"fraction", "72.5", 72.5, std::nullopt},
+      {"beyond int", "3e9", 3e9, std::nullopt},
+      {"largest int", "2147483647", 2147483647, 2147483647},
+      {"below the smallest int", "-2147483649", -2147483649.0, std::nullopt},
+      {"overflow kept finite", "1e400", DBL_MAX, std::nullopt},
+      {"blank before", " 300", std::nullopt, std::nullopt},
+      {"blank after", "300 ", std::nullopt, std::nullopt},
+      {"ideographic space after", "３０\u3000", std::nullopt, std::nullopt},
+      {"letters after", "300dpi", std::nullopt, std::nullopt},
+      {"exponent without digits", "3e", std::nullopt, std::nullopt},
+      {"sign alone", "+", std::nullopt, std::nullopt},
+      {"hex", "0x10", std::nullopt, std::nullopt},
+      {"inf", "inf", std::nullopt, std::nullopt},
+      {"empty", "", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(whole_text_number(c.text), c.number);
+    EXPECT_EQ(whole_number_value(c.text), c.whole);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "support/recording_surface.h"
 
 namespace wulff {

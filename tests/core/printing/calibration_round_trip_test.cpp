@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/calibration_file.h"
 #include "core/printing/calibration_page.h"
 #include "core/printing/calibration_page_statement.h"

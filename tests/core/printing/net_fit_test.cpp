@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/base/stereo_state.h"
-#include "core/printing/calibration_page.h"
+#include "core/base/units.h"
 
 namespace wulff {
 

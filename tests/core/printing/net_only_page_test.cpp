@@ -5,14 +5,13 @@
 #include <memory>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "support/recording_surface.h"
 
 namespace wulff {
 namespace {
 
 using Kind = RecordingSurface::Kind;
-
-constexpr double kTwipsPerMillimetre = 1440 / 25.4;
 
 TEST(NetLegendText, NamesTheDiameterAsTheWindowWritesItAndTheIntervals) {
   StereoState state;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/printing/calibration_page.h"
+#include "core/base/units.h"
 
 namespace wulff {
 namespace {

@@ -59,6 +59,8 @@ TEST(ResolutionDialog, TakesWholeNumbersInRangeAndRefusesTheRestInRed) {
       {"１２０", 120, QStringLiteral("画像の大きさ：992 × 1403 ピクセル")},
       {" 1200 ", 1200, QStringLiteral("画像の大きさ：9921 × 14031 ピクセル")},
       {"1", 1, QStringLiteral("画像の大きさ：8 × 12 ピクセル")},
+      {"3e2", 300, QStringLiteral("画像の大きさ：2480 × 3508 ピクセル")},
+      {"300.0", 300, QStringLiteral("画像の大きさ：2480 × 3508 ピクセル")},
       {"1201", std::nullopt, kTooLarge.arg("1201")},
       {"2000", std::nullopt, kTooLarge.arg("2000")},
       {"1e4", std::nullopt, kTooLarge.arg("1e4")},

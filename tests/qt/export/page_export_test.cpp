@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/net_page.h"
 #include "qt/pages/page_sheet.h"
 #include "support/backdate.h"
@@ -23,7 +24,6 @@
 namespace wulff {
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr double kMarginTwips = 200;  // 10 points
 const QString kTitle = QStringLiteral("ウルフネット 20 cm");
 

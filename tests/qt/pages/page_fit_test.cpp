@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/base/stereo_state.h"
-#include "core/printing/calibration_page.h"
+#include "core/base/units.h"
 #include "core/printing/net_page.h"
 #include "qt/pages/page_sheet.h"
 #include "qt/render/qt_printer_surface.h"

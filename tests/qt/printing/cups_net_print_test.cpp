@@ -15,6 +15,7 @@
 #include <ostream>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "support/print_dialog_steps.h"
 #include "support/printed_circle.h"
@@ -23,7 +24,7 @@
 namespace wulff {
 namespace {
 
-constexpr double kMmPerTwip = 25.4 / 1440;
+constexpr double kMmPerTwip = 1 / kTwipsPerMillimetre;
 constexpr double kToleranceMm = 0.2;
 constexpr double kRenderDpi = 400;
 const QString kQueue = QStringLiteral("WulffNetPDF");

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/printer_settings.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "support/print_dialog_steps.h"
@@ -27,7 +28,7 @@
 namespace wulff {
 namespace {
 
-constexpr double kMmPerTwip = 25.4 / 1440;
+constexpr double kMmPerTwip = 1 / kTwipsPerMillimetre;
 constexpr double kMmPerPoint = 25.4 / 72;
 constexpr double kRenderDpi = 400;
 // A quarter of an inch on every side, as many office printers declare.

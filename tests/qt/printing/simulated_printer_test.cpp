@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/base/units.h"
 #include "support/calibration_marks.h"
 #include "support/printed_circle.h"
 
@@ -20,8 +21,7 @@ namespace wulff {
 namespace {
 
 constexpr double kDpi = 600;
-constexpr double kMmPerInch = 25.4;
-constexpr double kMmPerTwip = kMmPerInch / 1440;
+constexpr double kMmPerTwip = 1 / kTwipsPerMillimetre;
 constexpr double kPointsPerInch = 72;
 // The export's printable area starts 10 points (200 twips) from the sheet's left and top edges,
 // and the default print centre lies 5700 and 7000 twips into it.

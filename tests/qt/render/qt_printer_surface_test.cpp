@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/wulffnet/draw_wulff_net.h"
 #include "qt/render/qt_picture.h"
 #include "support/net_image.h"
 
 namespace wulff {
 namespace {
-
-constexpr double kTwipsPerInch = 1440;
 
 // A transparent page stand-in of `size` pixels at `dpi`.
 QImage page_image(int dpi, QSize size) {
