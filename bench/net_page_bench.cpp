@@ -33,11 +33,13 @@
 
 #include "child_process.h"
 #include "core/base/stereo_state.h"
+#include "core/base/units.h"
 #include "core/printing/net_page.h"
 #include "qt/files/start_up_picture.h"
 #include "qt/mainwindow/form1_stereo.h"
 #include "qt/pages/net_page_drawer.h"
 #include "qt/pages/page_fit.h"
+#include "qt/pages/page_sheet.h"
 #include "qt/printing/print_choice.h"
 #include "qt/printing/print_system.h"
 #include "qt/render/qt_pen.h"
@@ -51,8 +53,6 @@ namespace {
 
 constexpr char kChildFlag[] = "--first-print-child";
 constexpr int kUserReachesTheButtonMs = 1000;
-constexpr int kPdfDpi = 1200;  // QPrinter::HighResolution into a PDF
-constexpr double kTwipsPerInch = 1440;
 
 // The built-in picture as a page draws it: an empty folder holds no picture of its own.
 QImage printed_start_up_picture() { return start_up_picture(QDir(QTemporaryDir().path())).printed; }
