@@ -202,9 +202,7 @@ void PrintDialog::show_paper(const QString& queue) {
     paper->setEnabled(false);
     ask_for_paper(queue);
   } else if (known->sizes.isEmpty()) {
-    paper->clear();
-    paper->addItem(QStringLiteral("プリンターの既定の用紙"));
-    paper->setEnabled(false);
+    show_default_paper_only();
   } else {
     fill_paper(known->sizes, known->default_size);
   }
@@ -217,12 +215,10 @@ void PrintDialog::ask_for_paper(const QString& queue) {
       this, [queue] { return queue_paper(queue); },
       [this, queue](const QueuePaper& answer) {
         paper_of_.insert(queue, answer);
-        for (int row = 0; row < queue_list->topLevelItemCount(); ++row) {
-          QTreeWidgetItem& item = *queue_list->topLevelItem(row);
-          if (item.data(kNameColumn, kQueueRole).toString() != queue) continue;
+        if (QTreeWidgetItem* item = row_of(queue)) {
           const auto listed =
-              static_cast<QueueState>(item.data(kNameColumn, kListedStateRole).toInt());
-          show_state(item, queue_state_text(listed));
+              static_cast<QueueState>(item->data(kNameColumn, kListedStateRole).toInt());
+          show_state(*item, queue_state_text(listed));
         }
         if (chosen_queue() == queue) show_paper(queue);
       });
@@ -234,16 +230,25 @@ void PrintDialog::ask_for_paper(const QString& queue) {
 // Printing on the queue stays possible, on its own default paper: the server may come back, and
 // the print then waits for it in a dialog of its own that can be given up.
 void PrintDialog::mark_unanswered(const QString& queue) {
-  for (int row = 0; row < queue_list->topLevelItemCount(); ++row) {
-    QTreeWidgetItem& item = *queue_list->topLevelItem(row);
-    if (item.data(kNameColumn, kQueueRole).toString() == queue) {
-      show_state(item, queue_state_text(QueueState::unreachable));
-    }
+  if (QTreeWidgetItem* item = row_of(queue)) {
+    show_state(*item, queue_state_text(QueueState::unreachable));
   }
-  if (chosen_queue() != queue) return;
+  if (chosen_queue() == queue) show_default_paper_only();
+}
+
+void PrintDialog::show_default_paper_only() {
   paper->clear();
   paper->addItem(QStringLiteral("プリンターの既定の用紙"));
   paper->setEnabled(false);
+}
+
+// The queue's row; a server lists each queue once.
+QTreeWidgetItem* PrintDialog::row_of(const QString& queue) const {
+  for (int row = 0; row < queue_list->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = queue_list->topLevelItem(row);
+    if (item != pdf_item_ && item->data(kNameColumn, kQueueRole).toString() == queue) return item;
+  }
+  return nullptr;
 }
 
 // The paper chosen so far stays chosen where the new list has it.

@@ -53,6 +53,8 @@ class PrintDialog : public QDialog {
   void ask_for_paper(const QString& queue);
   void show_paper(const QString& queue);
   void mark_unanswered(const QString& queue);
+  void show_default_paper_only();
+  QTreeWidgetItem* row_of(const QString& queue) const;
   void fill_paper(const QList<QPageSize>& sizes, const QPageSize& preferred);
   void browse_for_file();
   const QTreeWidgetItem* chosen_item() const;
