@@ -16,6 +16,7 @@
 #include "core/crystal/cell_check.h"
 #include "core/crystal/crystal_table.h"
 #include "core/crystal/index_range.h"
+#include "core/crystal/state_cell.h"
 
 namespace wulff {
 namespace {
@@ -102,15 +103,6 @@ QString cell_problem(const Cell& cell, const CellRefusal& refusal) {
              "α = %1°, β = %2°, γ = %3° make no cell: 1 − cos²α − cos²β − cos²γ + "
              "2 cos α cos β cos γ must be greater than 0")
       .arg(decimal(cell.alpha), decimal(cell.beta), decimal(cell.gamma));
-}
-
-void set_cell(StereoState& state, const Cell& cell) {
-  state.at = cell.a;
-  state.bt = cell.b;
-  state.ct = cell.c;
-  state.alphat = cell.alpha;
-  state.betat = cell.beta;
-  state.gammat = cell.gamma;
 }
 
 bool read_crystal(const QCommandLineParser& parser, StereoState& state, std::string& name) {

@@ -9,6 +9,7 @@
 namespace wulff {
 
 class DrawingSurface;
+class StereogramPictureView;
 
 // Which device the drawing procedures place their figures on.
 enum class OutDevice { ds, pr };  // ds: the picture on the screen; pr: the printer page
@@ -84,6 +85,8 @@ struct StereoState {
   DrawingSurface* PictureStereo = nullptr;
   DrawingSurface* Printer = nullptr;
   DrawingSurface* Window = nullptr;
+  // Draws each calculated stereogram on PictureStereo in place of the engine's marks while set.
+  StereogramPictureView* picture_view = nullptr;
   // Drawing target.
   DrawingSurface* OutObj = nullptr;
   OutDevice OutDev = OutDevice::ds;

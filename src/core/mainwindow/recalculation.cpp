@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
+#include "core/base/discarding_surface.h"
 #include "core/base/drawing_surface.h"
 #include "core/base/number_reader.h"
 #include "core/base/number_text.h"
 #include "core/base/stereo_state.h"
+#include "core/base/stereogram_picture_view.h"
 #include "core/geometry/lattice_geometry.h"
 #include "core/stereogram/coordinate_mapping.h"
 #include "core/stereogram/pole_tables.h"
@@ -82,13 +85,11 @@ bool has_projection_direction(const StereoState& s) {
   return squared > 0 && std::isfinite(squared);
 }
 
-bool calc_and_draw(StereoState& s) {
-  if (!has_projection_direction(s)) return false;
-  s.fincalc = 1;
-  DrawingSurface& picture = *s.PictureStereo;
-  picture.Cls();
-  if (s.fWulff == 1) draw_wulff_net(s);
+namespace {
 
+// The bases, the frame and the tables, with the tables' marks and zone circles drawn on the
+// picture as they are made.
+void calculate(StereoState& s) {
   calc_direct_basis(s);
   calc_reciprocal_basis(s);
   copy_basis(s, kReciprocal, kFrameBasis);
@@ -100,7 +101,27 @@ bool calc_and_draw(StereoState& s) {
 
   calc_plane_poles(s);
   calc_direction_poles(s);
+}
 
+}  // namespace
+
+bool calc_and_draw(StereoState& s) {
+  if (!has_projection_direction(s)) return false;
+  s.fincalc = 1;
+  if (s.picture_view != nullptr) {
+    // The view draws the whole picture; the engine's own marks go nowhere.
+    DiscardingSurface discarded;
+    DrawingSurface* picture = std::exchange(s.PictureStereo, &discarded);
+    calculate(s);
+    s.PictureStereo = picture;
+    if (s.OutObj == &discarded) s.OutObj = picture;
+    s.picture_view->draw_calculated(s);
+    return true;
+  }
+  DrawingSurface& picture = *s.PictureStereo;
+  picture.Cls();
+  if (s.fWulff == 1) draw_wulff_net(s);
+  calculate(s);
   picture.Circle(kScreenCentreX, kScreenCentreY, kScreenScale * s.MapD * 100);
   picture.Circle(kScreenCentreX, kScreenCentreY, kCentreMarkRadius);
   return true;

@@ -12,6 +12,7 @@
 #include "core/base/stereo_state.h"
 #include "core/crystal/cell.h"
 #include "core/crystal/hexagonal_axes.h"
+#include "core/crystal/state_cell.h"
 #include "core/printing/page_titles.h"
 #include "core/printing/printer_target.h"
 #include "core/stereogram/coordinate_mapping.h"
@@ -29,14 +30,16 @@ constexpr double kOnPrimitive = 1e-9;
 constexpr double kDotRingStep = 4;
 constexpr int kPrimitiveWidth = 2;  // printer pixels
 
-// Twips from the primitive's centre, y downwards, of a point in stereogram units.
-PaperPoint paper_point(const StereoState& s, double z, double y) {
-  const double scale = kTrueCentimetreScale * s.MapD;
-  return {.x = scale * z, .y = -scale * y};
-}
+// Screen sizes, in the picture's twips (15 to a pixel): a dot of 3 pixels' radius, a square of
+// 7, the centre ring of 6, and labels a little larger than the window's 9-point text.
+constexpr double kPictureDotRadius = 45;
+constexpr double kPictureSquareHalfSide = 52;
+constexpr double kPictureRingRadius = 90;
+constexpr double kPictureLabelPoints = 9;
 
-Cell cell_of(const StereoState& s) {
-  return {.a = s.at, .b = s.bt, .c = s.ct, .alpha = s.alphat, .beta = s.betat, .gamma = s.gammat};
+// Twips from the primitive's centre, y downwards, of a point in stereogram units.
+PaperPoint paper_point(const FigureScale& scale, double z, double y) {
+  return {.x = scale.twips_per_unit * z, .y = -scale.twips_per_unit * y};
 }
 
 LabelIndices label_indices(const StereoState& s, const StereogramFigureOptions& options) {
@@ -57,11 +60,11 @@ bool inside_primitive(double z, double y) {
 }
 
 void add_labelled(std::vector<FigurePole>& poles, const StereoState& s, const Pole& pole, double z,
-                  double y, const StereogramFigureOptions& options) {
+                  double y, const StereogramFigureOptions& options, const FigureScale& scale) {
   if (!within(pole, options.label_index) || !inside_primitive(z, y)) return;
   poles.push_back({.pole = pole,
                    .label = pole_label(pole, label_indices(s, options)),
-                   .marker = paper_point(s, z, y)});
+                   .marker = paper_point(scale, z, y)});
 }
 
 std::string crystal_name(const StereogramFigureOptions& options) {
@@ -101,12 +104,11 @@ std::optional<Pole> pole_on_the_right(const StereoState& s) {
   return found;
 }
 
-void draw_dot(DrawingSurface& out, double x, double y) {
-  for (double r = kPlaneDotRadius; r > 0; r -= kDotRingStep) out.Circle(x, y, r);
+void draw_dot(DrawingSurface& out, double x, double y, double radius) {
+  for (double r = radius; r > 0; r -= kDotRingStep) out.Circle(x, y, r);
 }
 
-void draw_square(DrawingSurface& out, double x, double y) {
-  const double h = kDirectionSquareHalfSide;
+void draw_square(DrawingSurface& out, double x, double y, double h) {
   out.Line(x - h, y - h, x + h, y - h);
   out.Line(x + h, y - h, x + h, y + h);
   out.Line(x + h, y + h, x - h, y + h);
@@ -123,7 +125,7 @@ void draw_barred(DrawingSurface& out, const std::string& text, const MeasuredLab
 }
 
 void draw_labels(DrawingSurface& out, const StereogramFigure& figure, double cx, double cy) {
-  out.SetFontSize(kFigureLabelFontPoints);
+  out.SetFontSize(figure.scale.label_points);
   for (size_t i = 0; i < figure.poles.size(); ++i) {
     const std::optional<PlacedLabel>& placed = figure.placement.labels[i];
     if (!placed) continue;
@@ -147,42 +149,54 @@ void draw_legend(DrawingSurface& out, const StereogramFigure& figure) {
 
 }  // namespace
 
-std::vector<FigurePole> labelled_poles(const StereoState& s,
-                                       const StereogramFigureOptions& options) {
+FigureScale paper_figure_scale(double map_diameter_cm) {
+  return {.twips_per_unit = kTrueCentimetreScale * map_diameter_cm};
+}
+
+FigureScale picture_figure_scale(double map_diameter_cm) {
+  return {.twips_per_unit = kScreenScale * map_diameter_cm,
+          .dot_radius = kPictureDotRadius,
+          .square_half_side = kPictureSquareHalfSide,
+          .ring_radius = kPictureRingRadius,
+          .label_points = kPictureLabelPoints};
+}
+
+std::vector<FigurePole> labelled_poles(const StereoState& s, const StereogramFigureOptions& options,
+                                       const FigureScale& scale) {
   std::vector<FigurePole> poles;
   for (int i = 0; i < s.pl_n; ++i) {
     add_labelled(poles, s, {PoleKind::kPlane, s.pl_h[i], s.pl_k[i], s.pl_l[i]}, s.pl_prj_z[i],
-                 s.pl_prj_y[i], options);
+                 s.pl_prj_y[i], options, scale);
   }
   if (options.directions) {
     for (int i = 0; i < s.dr_n; ++i) {
       add_labelled(poles, s, {PoleKind::kDirection, s.dr_u[i], s.dr_v[i], s.dr_w[i]}, s.dr_prj_z[i],
-                   s.dr_prj_y[i], options);
+                   s.dr_prj_y[i], options, scale);
     }
   }
   return poles;
 }
 
-std::vector<PaperDisc> figure_markers(const StereoState& s,
-                                      const StereogramFigureOptions& options) {
+std::vector<PaperDisc> figure_markers(const StereoState& s, const StereogramFigureOptions& options,
+                                      const FigureScale& scale) {
   std::vector<PaperDisc> markers;
   for (int i = 0; i < s.pl_n; ++i) {
-    markers.push_back({paper_point(s, s.pl_prj_z[i], s.pl_prj_y[i]), kPlaneDotRadius});
+    markers.push_back({paper_point(scale, s.pl_prj_z[i], s.pl_prj_y[i]), scale.dot_radius});
   }
   if (options.directions) {
     for (int i = 0; i < s.dr_n; ++i) {
-      markers.push_back({paper_point(s, s.dr_prj_z[i], s.dr_prj_y[i]),
-                         kDirectionSquareHalfSide * std::sqrt(2.0)});
+      markers.push_back({paper_point(scale, s.dr_prj_z[i], s.dr_prj_y[i]),
+                         scale.square_half_side * std::sqrt(2.0)});
     }
   }
-  markers.push_back({{0, 0}, kCentreRingRadius});
+  markers.push_back({{0, 0}, scale.ring_radius});
   return markers;
 }
 
 LabelLayout place_figure_labels(const StereoState& s, const StereogramFigureOptions& options,
-                                std::span<const FigurePole> poles,
+                                const FigureScale& scale, std::span<const FigurePole> poles,
                                 std::span<const MeasuredLabel> measured) {
-  const std::vector<PaperDisc> markers = figure_markers(s, options);
+  const std::vector<PaperDisc> markers = figure_markers(s, options, scale);
   std::vector<LabelRequest> requests;
   for (size_t i = 0; i < poles.size(); ++i) {
     // Each label names the marker drawn at its own pole.
@@ -194,7 +208,7 @@ LabelLayout place_figure_labels(const StereoState& s, const StereogramFigureOpti
                         .height = measured[i].extent.height,
                         .rank = largest_index(poles[i].pole)});
   }
-  const PaperDisc primitive{{0, 0}, kTrueCentimetreScale * s.MapD * kPrimitiveRadius};
+  const PaperDisc primitive{{0, 0}, scale.twips_per_unit * kPrimitiveRadius};
   return place_labels(primitive, markers, requests);
 }
 
@@ -243,23 +257,29 @@ void draw_stereogram_figure(StereoState& s, DrawingSurface& printer,
     printer.SetForeColor(0);
     printer.SetDrawStyle(0);
     printer.SetDrawWidth(kPrimitiveWidth);
-    printer.Circle(cx, cy, kTrueCentimetreScale * s.MapD * kPrimitiveRadius);
+    printer.Circle(cx, cy, figure.scale.twips_per_unit * kPrimitiveRadius);
     printer.SetDrawWidth(1);
-    for (int i = 0; i < s.pl_n; ++i) {
-      const PaperPoint p = paper_point(s, s.pl_prj_z[i], s.pl_prj_y[i]);
-      draw_dot(printer, cx + p.x, cy + p.y);
-    }
-    if (options.directions) {
-      for (int i = 0; i < s.dr_n; ++i) {
-        const PaperPoint p = paper_point(s, s.dr_prj_z[i], s.dr_prj_y[i]);
-        draw_square(printer, cx + p.x, cy + p.y);
-      }
-    }
-    printer.Circle(cx, cy, kCentreRingRadius);
-    draw_labels(printer, figure, cx, cy);
+    draw_figure_poles(printer, s, figure, cx, cy);
   }
   draw_legend(printer, figure);
   printer.EndDoc();
+}
+
+void draw_figure_poles(DrawingSurface& out, const StereoState& s, const StereogramFigure& figure,
+                       double cx, double cy) {
+  const FigureScale& scale = figure.scale;
+  for (int i = 0; i < s.pl_n; ++i) {
+    const PaperPoint p = paper_point(scale, s.pl_prj_z[i], s.pl_prj_y[i]);
+    draw_dot(out, cx + p.x, cy + p.y, scale.dot_radius);
+  }
+  if (figure.options.directions) {
+    for (int i = 0; i < s.dr_n; ++i) {
+      const PaperPoint p = paper_point(scale, s.dr_prj_z[i], s.dr_prj_y[i]);
+      draw_square(out, cx + p.x, cy + p.y, scale.square_half_side);
+    }
+  }
+  out.Circle(cx, cy, scale.ring_radius);
+  draw_labels(out, figure, cx, cy);
 }
 
 }  // namespace wulff

@@ -34,6 +34,22 @@ inline constexpr double kPlaneDotRadius = 0.4 * kTwipsPerMillimetre;
 inline constexpr double kDirectionSquareHalfSide = 0.45 * kTwipsPerMillimetre;
 inline constexpr double kCentreRingRadius = 1.0 * kTwipsPerMillimetre;
 
+// How large a figure is drawn: the twips per stereogram unit (the primitive's radius is 100
+// units), its markers' sizes in twips and its labels' size in points.
+struct FigureScale {
+  double twips_per_unit = 0;
+  double dot_radius = kPlaneDotRadius;
+  double square_half_side = kDirectionSquareHalfSide;
+  double ring_radius = kCentreRingRadius;
+  double label_points = kFigureLabelFontPoints;
+};
+
+// The figure on paper: the net's diameter in true centimetres.
+FigureScale paper_figure_scale(double map_diameter_cm);
+// The figure on the window's picture at the engine's own scale, with markers and labels sized
+// for a screen, where a millimetre is a few pixels.
+FigureScale picture_figure_scale(double map_diameter_cm);
+
 // A pole the figure labels: which one, its label and where its marker lies, in twips from the
 // primitive circle's centre with y downwards.
 struct FigurePole {
@@ -55,17 +71,19 @@ struct MeasuredLabel {
 // ±label_index. Their labels have four indices when the options ask for them and the state's
 // cell is on hexagonal axes.
 std::vector<FigurePole> labelled_poles(const StereoState& state,
-                                       const StereogramFigureOptions& options);
+                                       const StereogramFigureOptions& options,
+                                       const FigureScale& scale);
 
 // Every marker a label keeps clear of, in twips from the primitive's centre: the plane poles'
 // dots in table order, the direction poles' squares when shown, then the centre ring.
 std::vector<PaperDisc> figure_markers(const StereoState& state,
-                                      const StereogramFigureOptions& options);
+                                      const StereogramFigureOptions& options,
+                                      const FigureScale& scale);
 
 // Places the labels of the poles, measured in order, beside their markers inside the primitive
 // circle, low-index poles first; in twips from the primitive's centre.
 LabelLayout place_figure_labels(const StereoState& state, const StereogramFigureOptions& options,
-                                std::span<const FigurePole> poles,
+                                const FigureScale& scale, std::span<const FigurePole> poles,
                                 std::span<const MeasuredLabel> measured);
 
 // A legend line (UTF-8) with the overbars of the poles it names, in bytes of its text.
@@ -89,6 +107,7 @@ std::string stereogram_figure_title(const StereoState& state,
 // Everything a figure draws, worked out before its sheet is made.
 struct StereogramFigure {
   StereogramFigureOptions options;
+  FigureScale scale;
   std::vector<FigurePole> poles;
   std::vector<MeasuredLabel> measured;
   LabelLayout placement;
@@ -104,5 +123,11 @@ struct StereogramFigure {
 // for draw_net_only.
 void draw_stereogram_figure(StereoState& state, DrawingSurface& printer,
                             const StereogramFigure& figure);
+
+// The poles of a figure with (cx, cy) the primitive's centre on the surface: the plane poles'
+// dots in table order, the direction poles' squares, the centre ring, and the placed labels with
+// their overbars and leaders, in the figure's scale and the surface's current pen.
+void draw_figure_poles(DrawingSurface& out, const StereoState& state,
+                       const StereogramFigure& figure, double cx, double cy);
 
 }  // namespace wulff

@@ -18,6 +18,7 @@
 #include "core/mainwindow/net_command.h"
 #include "qt/printing/print_dialog.h"
 #include "qt/render/program_fonts.h"
+#include "qt/stereogram/picture_figure_view.h"
 #include "qt/widgets/display_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/window_drawing_layer.h"

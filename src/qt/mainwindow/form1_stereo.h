@@ -12,12 +12,15 @@
 #include <memory>
 #include <optional>
 
+#include "core/crystal/pole_label.h"
+#include "core/mainwindow/picture_pick.h"
 #include "qt/mainwindow/form1_stereo_controls.h"
 #include "qt/mainwindow/form1_stereo_dialogs.h"
 #include "qt/mainwindow/form1_stereo_style_spinners.h"
 #include "qt/pages/page_fit.h"
 #include "qt/pages/page_request.h"
 
+class QKeyEvent;
 class QPageLayout;
 class QPlainTextEdit;
 class QPrinter;
@@ -37,6 +40,8 @@ class CalibrationDialog;
 class ResolutionDialog;
 class NetOnlyDialog;
 class PagePreviewDialog;
+class PictureFigureView;
+class StereogramPanel;
 class DrawingSurface;
 class WindowDrawingLayer;
 
@@ -109,6 +114,9 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Exports the page into a file the user chooses, under the page's own name.
   void export_page(const PageRequest& request, ExportFormat format);
 
+  // 「ステレオ投影図」, once opened; null before.
+  StereogramPanel* stereogram_panel() const;
+
   // Says briefly in the status bar under the picture what has just been done (a page printed or
   // saved, the calibration saved), where a screen reader hears it; the next message replaces it,
   // and it goes after a while.
@@ -116,6 +124,7 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -219,6 +228,24 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
                                           QFuture<FileSave> saved);
   void finish_export(const QString& path, const QString& wait_title, QFuture<FileSave> saved);
 
+  // The stereogram panel and the poles picked on its picture.
+  void open_stereogram_panel();
+  void build_stereogram_panel();
+  void wire_stereogram_panel();
+  void choose_crystal(int index);
+  void take_typed_cell();
+  void redraw_stereogram_if_calculated();
+  LabelIndices panel_label_indices() const;
+  void stereogram_drawn();
+  void describe_stereogram();
+  void pick_on_picture(double x_twips, double y_twips);
+  void show_pick();
+  // Forgets the picks and removes the mark; false when nothing was picked.
+  bool clear_pick();
+  void forget_picks();
+  void bring_pick_to_centre();
+  void name_pole_under_pointer(double x_twips, double y_twips);
+
   // The calibration page and the calibration read from it.
   void 校正ページ印刷_Click();
   void 印刷の校正_Click();
@@ -238,6 +265,10 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   // Where exports are drawn. A cancelled export's page is still being drawn there, and the window
   // waits for it as it goes, before Qt does.
   std::unique_ptr<QThreadPool> export_thread_;
+  StereogramPanel* stereogram_panel_ = nullptr;
+  std::unique_ptr<PictureFigureView> picture_figure_;
+  std::optional<PicturePick> pick_;           // the pole or point picked last
+  std::optional<PicturePick> previous_pick_;  // the one picked before it
   QSize outer_size_twips_;
   bool fixed_border_ = false;
   bool shown_once_ = false;

@@ -57,6 +57,7 @@ struct Form1StereoControls {
   QAction* PNG書き出し = nullptr;
   QAction* ネットのみ書き出し = nullptr;
   QAction* 校正ページ印刷 = nullptr;
+  QAction* ステレオ投影図 = nullptr;  // opens the stereogram panel
   QAction* 印刷の校正 = nullptr;
   QPushButton* ウルフネット = nullptr;
   QGroupBox* 回転指定Frame = nullptr;

@@ -17,6 +17,7 @@
 #include "core/printing/page_titles.h"
 #include "core/printing/stereogram_page.h"
 #include "qt/mainwindow/form1_stereo.h"
+#include "qt/stereogram/stereogram_panel.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/spinner.h"
 
@@ -75,14 +76,24 @@ void Form1Stereo::show_direction() {
   show_text(l, plain_decimal_text(state_->lt));
 }
 
+// The panel tells why nothing was calculated; the window never did.
 void Form1Stereo::計算_Click() {
-  calc_and_draw(*state_);
+  const bool calculated = calc_and_draw(*state_);
   show_direction();
+  if (stereogram_panel_ == nullptr) return;
+  stereogram_panel_->show_problem(
+      calculated
+          ? QString()
+          : QStringLiteral("投影方位 h k l が 0 0 0 では方向がありません。計算しませんでした。"));
 }
 
 void Form1Stereo::ウルフOK_Click() { wulff_ok_command(*state_); }
 
 void Form1Stereo::PictureStereo_MouseDown(double x_twips, double y_twips) {
+  if (state_->picture_view != nullptr) {
+    pick_on_picture(x_twips, y_twips);
+    return;
+  }
   const PointingMode mode =
       方位指定Option->isChecked() ? PointingMode::k方位指定 : PointingMode::k自由回転;
   picture_mouse_down(*state_, mode, x_twips, y_twips);

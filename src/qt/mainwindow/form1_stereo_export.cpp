@@ -33,8 +33,8 @@ namespace {
 
 const QString kMenuTip = QStringLiteral(
     "右クリックのメニューから、印刷プレビュー（Ctrl+Shift+P）、PDF・SVG・PNG への書き出し、"
-    "実寸のネットだけの書き出し、校正ページの印刷と、測った校正ページからの印刷の校正が"
-    "できます。");
+    "実寸のネットだけの書き出し、校正ページの印刷、結晶のステレオ投影図（Ctrl+T）と、"
+    "測った校正ページからの印刷の校正ができます。");
 const QString kNetOnlyTitle = QStringLiteral("ネットのみ書き出し");
 
 QString export_title(ExportFormat format) {
@@ -64,14 +64,19 @@ void Form1Stereo::wire_net_print_menu() {
   PNG書き出し = new QAction(QStringLiteral("PNG に書き出し…"), this);
   ネットのみ書き出し = new QAction(kNetOnlyTitle + u'…', this);
   校正ページ印刷 = new QAction(QStringLiteral("校正ページ印刷…"), this);
+  ステレオ投影図 = new QAction(QStringLiteral("ステレオ投影図…"), this);
   印刷の校正 = new QAction(QStringLiteral("印刷の校正…"), this);
-  // The window holds the preview too, so its shortcut works while the button is hidden.
+  // The window holds the preview and the panel too, so that their shortcuts work while the button
+  // is hidden.
   印刷プレビュー->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  印刷プレビュー->setShortcutContext(Qt::WindowShortcut);
-  addAction(印刷プレビュー);
+  ステレオ投影図->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  for (QAction* action : {印刷プレビュー, ステレオ投影図}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
   ウルフネット印刷->setContextMenuPolicy(Qt::ActionsContextMenu);
   ウルフネット印刷->addActions({印刷プレビュー, PDF書き出し, SVG書き出し, PNG書き出し,
-                                ネットのみ書き出し, 校正ページ印刷, 印刷の校正});
+                                ネットのみ書き出し, 校正ページ印刷, ステレオ投影図, 印刷の校正});
   const QString tip = ウルフネット印刷->toolTip();
   ウルフネット印刷->setToolTip(tip.isEmpty() ? kMenuTip : tip + u'\n' + kMenuTip);
 
@@ -86,6 +91,7 @@ void Form1Stereo::wire_net_print_menu() {
   connect(ネットのみ書き出し, &QAction::triggered, this, &Form1Stereo::export_net_only);
   connect(校正ページ印刷, &QAction::triggered, this, &Form1Stereo::校正ページ印刷_Click);
   connect(印刷の校正, &QAction::triggered, this, &Form1Stereo::印刷の校正_Click);
+  connect(ステレオ投影図, &QAction::triggered, this, &Form1Stereo::open_stereogram_panel);
 }
 
 // On the paper and margins of the printer the print dialog would first offer, with the page's

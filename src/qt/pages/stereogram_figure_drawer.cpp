@@ -56,11 +56,13 @@ MeasuredLabel measured(const SurfaceFont& font, const std::string& text,
 }  // namespace
 
 StereogramFigure stereogram_figure(const StereoState& calculated,
-                                   const StereogramFigureOptions& options) {
+                                   const StereogramFigureOptions& options,
+                                   const FigureScale& scale) {
   QImage device = measuring_image(kMeasuringDpi, kMeasuringDpi);
-  SurfaceFont font(default_font_family(), kFigureLabelFontPoints, &device);
+  SurfaceFont font(default_font_family(), scale.label_points, &device);
   StereogramFigure figure{.options = options,
-                          .poles = labelled_poles(calculated, options),
+                          .scale = scale,
+                          .poles = labelled_poles(calculated, options, scale),
                           .measured = {},
                           .placement = {},
                           .legend = {},
@@ -69,7 +71,7 @@ StereogramFigure stereogram_figure(const StereoState& calculated,
   for (const FigurePole& pole : figure.poles) {
     figure.measured.push_back(measured(font, pole.label.text, pole.label.bars));
   }
-  figure.placement = place_figure_labels(calculated, options, figure.poles, figure.measured);
+  figure.placement = place_figure_labels(calculated, options, scale, figure.poles, figure.measured);
   figure.legend = stereogram_figure_legend(calculated, options, figure.placement.left_out);
 
   font.set(default_font_family(), kLegendFontPoints);
@@ -85,7 +87,8 @@ StereogramFigure stereogram_figure(const StereoState& calculated,
 
 StereogramFigureSheet stereogram_figure_sheet(const StereoState& calculated,
                                               const StereogramFigureOptions& options) {
-  auto figure = std::make_shared<const StereogramFigure>(stereogram_figure(calculated, options));
+  auto figure = std::make_shared<const StereogramFigure>(
+      stereogram_figure(calculated, options, paper_figure_scale(calculated.MapD)));
   // The figure's own: drawing it puts its print centre and page geometry in place.
   auto state = std::make_shared<StereoState>(calculated);
   const NetOnlyLayout& box = figure->box;

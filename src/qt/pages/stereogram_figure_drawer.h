@@ -16,11 +16,12 @@ struct StereogramFigureSheet {
   PageDrawer page;
 };
 
-// Works out the figure of a calculated state once: its labels and legend are measured in the
-// font a printer surface gives them, the labels placed and the box laid out around the primitive
-// circle and the legend.
+// Works out the figure of a calculated state once, at the scale given: its labels and legend are
+// measured in the font a printer surface gives them, the labels placed and the box laid out
+// around the primitive circle and the legend.
 StereogramFigure stereogram_figure(const StereoState& calculated,
-                                   const StereogramFigureOptions& options);
+                                   const StereogramFigureOptions& options,
+                                   const FigureScale& scale);
 
 // The figure of a calculated state in true centimetres on a sheet its size.
 StereogramFigureSheet stereogram_figure_sheet(const StereoState& calculated,

@@ -37,4 +37,9 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
   emit mouseDown(at.x(), at.y());
 }
 
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = event->position() * kTwipsPerPixel;
+  emit mouseMoved(at.x(), at.y());
+}
+
 }  // namespace wulff

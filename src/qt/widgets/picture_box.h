@@ -23,10 +23,13 @@ class PictureBox : public QWidget {
  signals:
   // Any mouse button went down at this point of the picture.
   void mouseDown(double x_twips, double y_twips);
+  // The pointer moved over the picture; only while mouse tracking is on, unless a button is down.
+  void mouseMoved(double x_twips, double y_twips);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   QImage background_;

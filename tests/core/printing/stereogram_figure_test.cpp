@@ -66,11 +66,13 @@ class StereogramFigureDrawing : public RecordedStereoTest {
     s.skr = 3;
     ASSERT_TRUE(calc_and_draw(s));
     figure.options = c.options();
-    figure.poles = labelled_poles(s, c.options());
+    figure.scale = paper_figure_scale(s.MapD);
+    figure.poles = labelled_poles(s, c.options(), figure.scale);
     for (const FigurePole& pole : figure.poles) {
       figure.measured.push_back(measured_as_recorded(pole.label));
     }
-    figure.placement = place_figure_labels(s, c.options(), figure.poles, figure.measured);
+    figure.placement =
+        place_figure_labels(s, c.options(), figure.scale, figure.poles, figure.measured);
     figure.legend = stereogram_figure_legend(s, c.options(), figure.placement.left_out);
     for (const LegendLine& line : figure.legend) {
       figure.measured_legend.push_back(
@@ -198,7 +200,8 @@ TEST_F(StereogramFigureDrawing, PlacedLabelsNeitherOverlapNorCoverAMarker) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     calculate(c);
-    const std::vector<PaperDisc> markers = figure_markers(s, c.options());
+    const std::vector<PaperDisc> markers =
+        figure_markers(s, c.options(), paper_figure_scale(s.MapD));
     std::vector<LabelBox> boxes;
     for (const std::optional<PlacedLabel>& label : figure.placement.labels) {
       if (label) boxes.push_back(label->box);
