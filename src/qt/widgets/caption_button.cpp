@@ -16,8 +16,8 @@ void CaptionButton::paintEvent(QPaintEvent*) {
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
   // The whole width: the style's content margins would break "ウルフネット" in the middle.
-  painter.drawItemText(option.rect, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
-                       caption, QPalette::ButtonText);
+  painter.drawItemText(option.rect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                       palette(), isEnabled(), caption, QPalette::ButtonText);
 }
 
 }  // namespace wulff
