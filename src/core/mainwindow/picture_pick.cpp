@@ -64,6 +64,22 @@ std::optional<PicturePick> nearest_marked_pole(const StereoState& s, bool direct
   return best;
 }
 
+std::optional<PicturePick> pole_in_view(const StereoState& s, const Pole& pole) {
+  if (s.fincalc != 1) return std::nullopt;
+  const bool plane = pole.kind == PoleKind::kPlane;
+  const int n = plane ? s.pl_n : s.dr_n;
+  for (int i = 0; i < n; ++i) {
+    const Pole listed = plane ? Pole{pole.kind, s.pl_h[i], s.pl_k[i], s.pl_l[i]}
+                              : Pole{pole.kind, s.dr_u[i], s.dr_v[i], s.dr_w[i]};
+    if (listed != pole) continue;
+    return PicturePick{.pole = pole,
+                       .x = plane ? s.pl_prj_z[i] : s.dr_prj_z[i],
+                       .y = plane ? s.pl_prj_y[i] : s.dr_prj_y[i],
+                       .view = picture_view_of(s)};
+  }
+  return std::nullopt;
+}
+
 std::optional<PicturePick> picked_point(const StereoState& s, double x, double y) {
   const PicturePick pick{.pole = std::nullopt,
                          .x = 逆座標変換x(s, x),

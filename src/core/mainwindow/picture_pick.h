@@ -34,6 +34,11 @@ struct PicturePick {
 std::optional<PicturePick> nearest_marked_pole(const StereoState& state, bool directions, double x,
                                                double y, double reach);
 
+// The pole as the tables of the calculation hold it: a plane pole, or a direction pole whether
+// shown or not. None when the view leaves it out (the lower hemisphere, beyond the index range or
+// the length cut-off) or before the first calculation.
+std::optional<PicturePick> pole_in_view(const StereoState& state, const Pole& pole);
+
 // The point at (x, y) twips on the picture; none outside the primitive circle.
 std::optional<PicturePick> picked_point(const StereoState& state, double x, double y);
 

@@ -239,6 +239,8 @@ class Form1Stereo : public QWidget, public Form1StereoControls {
   void stereogram_drawn();
   void describe_stereogram();
   void pick_on_picture(double x_twips, double y_twips);
+  void pick_typed_pole();
+  void take_pick(const PicturePick& pick);
   void show_pick();
   // Forgets the picks and removes the mark; false when nothing was picked.
   bool clear_pick();

@@ -25,6 +25,7 @@
 #include "core/crystal/crystal_table.h"
 #include "core/crystal/hexagonal_axes.h"
 #include "core/crystal/metric.h"
+#include "core/crystal/pole_text.h"
 #include "core/crystal/state_cell.h"
 #include "core/mainwindow/pointing.h"
 #include "core/mainwindow/recalculation.h"
@@ -164,6 +165,7 @@ void Form1Stereo::wire_stereogram_panel() {
     redraw_stereogram_if_calculated();
   });
   connect(panel->to_centre, &QPushButton::clicked, this, &Form1Stereo::bring_pick_to_centre);
+  connect(panel->pole_entry, &QLineEdit::returnPressed, this, &Form1Stereo::pick_typed_pole);
   for (const auto& [caption, format] : {std::pair{QStringLiteral("PDF…"), ExportFormat::pdf},
                                         std::pair{QStringLiteral("SVG…"), ExportFormat::svg},
                                         std::pair{QStringLiteral("PNG…"), ExportFormat::png}}) {
@@ -235,9 +237,36 @@ void Form1Stereo::pick_on_picture(double x_twips, double y_twips) {
     picture_mouse_down(*state_, PointingMode::k自由回転, x_twips, y_twips);
     if (state_->fMouseDown != 1) return;
   }
+  take_pick(*pick);
+}
+
+void Form1Stereo::take_pick(const PicturePick& pick) {
   if (pick_) previous_pick_ = pick_;
   pick_ = pick;
   show_pick();
+}
+
+// A pole the view leaves out is told in red; nothing is picked.
+void Form1Stereo::pick_typed_pole() {
+  if (state_->fincalc != 1) return;
+  const QString text = stereogram_panel_->pole_entry->text();
+  const std::optional<Pole> pole =
+      read_pole(text.toStdString(), on_hexagonal_axes(cell_of(*state_)));
+  if (!pole) {
+    stereogram_panel_->show_problem(
+        QStringLiteral("「%1」を (h k l) や [u v w] の指数として読めません。").arg(text));
+    return;
+  }
+  const std::optional<PicturePick> pick = pole_in_view(*state_, *pole);
+  if (!pick) {
+    stereogram_panel_->show_problem(
+        QStringLiteral("%1 はこの図にありません（下半球か、指数範囲の外）。")
+            .arg(pole_readout(*pole, panel_label_indices()).plain));
+    return;
+  }
+  if (!point_at_pole(*state_, *pick)) return;
+  stereogram_panel_->show_problem({});
+  take_pick(*pick);
 }
 
 void Form1Stereo::show_pick() {

@@ -133,6 +133,16 @@ StereogramPanel::StereogramPanel(QWidget* parent) : QDialog(parent) {
   layout->addLayout(commands);
   turning->addWidget(to_centre, 3, 4);
 
+  auto* pick_row = new QHBoxLayout;
+  pole_entry = new QLineEdit;
+  pole_entry->setAccessibleName(QStringLiteral("選ぶ極の指数"));
+  pole_entry->setPlaceholderText(QStringLiteral("(1 0 -1 1)、[1 1 0]"));
+  pole_entry->setToolTip(
+      QStringLiteral("極の指数を入れて Enter で選びます。面は ( ) か指数だけ、方向は [ ] で。"));
+  pick_row->addWidget(buddy_label(QStringLiteral("極を選ぶ(&E)"), pole_entry));
+  pick_row->addWidget(pole_entry);
+  layout->addLayout(pick_row);
+
   readout = new QLabel;
   readout->setTextFormat(Qt::RichText);
   readout->setWordWrap(true);

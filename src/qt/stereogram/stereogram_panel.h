@@ -51,6 +51,7 @@ class StereogramPanel : public QDialog {
   QCheckBox* zones = nullptr;
   QCheckBox* net = nullptr;
   QCheckBox* three_index = nullptr;
+  QLineEdit* pole_entry = nullptr;   // a pole picked by its indices, on Enter
   QPushButton* to_centre = nullptr;  // 「中心へ」: the picked pole to the centre
   QPushButton* export_button = nullptr;
   QMenu* export_menu = nullptr;

@@ -109,6 +109,23 @@ TEST_F(Form1StereoPanelTest, PicksTwoPolesAndReadsTheAngleBetweenThem) {
   EXPECT_EQ(state().picture_view, nullptr);
 }
 
+TEST_F(Form1StereoPanelTest, PicksAPoleTypedByItsIndices) {
+  choose("quartz");
+  direct("0", "0", "1");
+  for (const char* text : {"（０００１）", "10-11"}) {
+    panel->pole_entry->setText(QString::fromUtf8(text));
+    QTest::keyClick(panel->pole_entry, Qt::Key_Return);
+  }
+  EXPECT_TRUE(panel->readout->text().contains(QStringLiteral("51.78°")))
+      << panel->readout->text().toStdString();
+  for (const char* text : {"(1 2 3 4)", "(0 0 0 -1)"}) {
+    panel->pole_entry->setText(QString::fromUtf8(text));
+    QTest::keyClick(panel->pole_entry, Qt::Key_Return);
+    EXPECT_FALSE(panel->problem->text().isEmpty()) << text;
+    EXPECT_TRUE(panel->readout->text().contains(QStringLiteral("51.78°"))) << "nothing picked";
+  }
+}
+
 TEST_F(Form1StereoPanelTest, TurningThreeTimesEachWayPutsThePolesBack) {
   choose("quartz");
   direct("0", "0", "1");
