@@ -12,34 +12,8 @@ PEERS_DIR="$(cd "$(dirname "$0")" && pwd)/peers"
 # Debian's own Python, which has the Debian matplotlib, whatever python3 is first on PATH.
 PYTHON=/usr/bin/python3
 PEER_PACKAGES=(gmt python3-matplotlib)
+source "$(dirname "$0")/process_rounds.sh"
 source "$(dirname "$0")/export_bench_setup.sh"
-
-# time_once NAME FILE COMMAND...: runs the command, checks that it wrote FILE and appends its
-# "seconds kilobytes" to $work/NAME.times.
-time_once() {
-  local name="$1" file="$2"
-  shift 2
-  rm -f "$file"
-  /usr/bin/time -f "%e %M" -a -o "$work/$name.times" "$@" > /dev/null 2> "$work/$name.err" ||
-    { echo "$name failed:"; cat "$work/$name.err"; exit 1; }
-  [ -s "$file" ] || { echo "$name wrote no $file"; exit 1; }
-}
-
-# rounds CASE RUNS FILE TOOL...: RUNS rounds in which each TOOL, the name of an array that holds
-# its command, writes FILE in turn, after one warm-up round (caches of fonts and libraries).
-rounds() {
-  local case="$1" runs="$2" file="$3"
-  shift 3
-  local -n command
-  for command in "$@"; do time_once warmup "$file" "${command[@]}"; done
-  for _ in $(seq "$runs"); do
-    for command in "$@"; do time_once "$case-${!command}" "$file" "${command[@]}"; done
-  done
-}
-
-# seconds CASE TOOL and megabytes CASE TOOL: the medians of TOOL's runs in CASE.
-seconds() { median "$work/$1-$2.times" 1; }
-megabytes() { awk -v kb="$(median "$work/$1-$2.times" 2)" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
 wulffnet=("$WULFFNET" --export net.pdf --diameter 20)
 gmt=("$PEERS_DIR/wulff_net_gmt.sh")

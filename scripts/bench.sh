@@ -12,7 +12,8 @@ cmake --build "$ROOT/build/bench"
 BENCH="$ROOT/build/bench/bench"
 MEDIANS=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 
-for bench in wulff_net_bench calc_and_draw_bench net_page_bench; do
+for bench in wulff_net_bench calc_and_draw_bench net_page_bench stereogram_figure_bench \
+  stereogram_picture_bench; do
   QT_QPA_PLATFORM=offscreen "$BENCH/$bench" "${MEDIANS[@]}"
 done
 QT_QPA_PLATFORM=offscreen "$BENCH/splash_startup_bench" "${MEDIANS[@]}"

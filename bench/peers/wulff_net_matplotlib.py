@@ -45,8 +45,9 @@ def net_figure(width_cm, height_cm):
     return figure
 
 
-if len(sys.argv) > 1:
-    side = 2 * (RADIUS_CM + MARGIN_CM)
-    net_figure(side, side).savefig("net.png", dpi=int(sys.argv[1]))
-else:
-    net_figure(21, 29.7).savefig("net.pdf")
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        side = 2 * (RADIUS_CM + MARGIN_CM)
+        net_figure(side, side).savefig("net.png", dpi=int(sys.argv[1]))
+    else:
+        net_figure(21, 29.7).savefig("net.pdf")
