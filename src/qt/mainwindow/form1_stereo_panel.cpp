@@ -124,6 +124,9 @@ void Form1Stereo::build_stereogram_panel() {
   印刷->setText(QStringLiteral("印刷(&P)"));
   panel->commands->insertWidget(0, keep_size(計算));
   panel->commands->insertWidget(1, keep_size(印刷));
+  // Enter belongs to the box it is typed in (an index, a cell field, a pole), never to a button
+  // the dialog would press by default: 印刷 or the export's menu.
+  for (QPushButton* button : panel->findChildren<QPushButton*>()) button->setAutoDefault(false);
   wire_stereogram_panel();
 }
 
