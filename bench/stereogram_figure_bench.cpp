@@ -71,7 +71,8 @@ void BM_CubicStereogramFigure(benchmark::State& bench, ExportFormat format, int 
       file_bytes = file ? file->size() : 0;
     });
     placement_total += cpu_seconds_of([&] {
-      benchmark::DoNotOptimize(place_figure_labels(*state, options, figure.poles, figure.measured));
+      benchmark::DoNotOptimize(
+          place_figure_labels(*state, options, figure.scale, figure.poles, figure.measured));
     });
     figure_total += seconds;
     bench.SetIterationTime(seconds);

@@ -31,6 +31,7 @@ constexpr char kStereogramFigure[] = "stereogram-figure";
 constexpr char kLabelIndex[] = "label-index";
 constexpr char kDirections[] = "directions";
 constexpr char kZones[] = "zones";
+constexpr char kZone[] = "zone";
 constexpr char kNet[] = "net";
 constexpr char kThreeIndex[] = "three-index";
 // The others a stereogram page or figure cannot go with.
@@ -143,15 +144,27 @@ bool read_crystal(const QCommandLineParser& parser, StereoState& state, std::str
   return true;
 }
 
-bool read_direction(const QCommandLineParser& parser, StereoState& state) {
-  if (!parser.isSet(kDirection)) return true;
-  const std::optional<std::vector<int>> indices =
-      values_of<int>(parser.value(kDirection), whole_number_value);
+// Three whole indices within ±kMaxDirectionIndex, or nothing.
+std::optional<std::array<int, 3>> three_indices(const QString& text) {
+  const std::optional<std::vector<int>> indices = values_of<int>(text, whole_number_value);
   const auto in_range = [](int index) {
     return index >= -kMaxDirectionIndex && index <= kMaxDirectionIndex;
   };
   if (!indices || indices->size() != 3 ||
       !std::all_of(indices->begin(), indices->end(), in_range)) {
+    return std::nullopt;
+  }
+  return std::array<int, 3>{(*indices)[0], (*indices)[1], (*indices)[2]};
+}
+
+bool all_zero(const std::array<int, 3>& indices) {
+  return indices[0] == 0 && indices[1] == 0 && indices[2] == 0;
+}
+
+bool read_direction(const QCommandLineParser& parser, StereoState& state) {
+  if (!parser.isSet(kDirection)) return true;
+  const std::optional<std::array<int, 3>> indices = three_indices(parser.value(kDirection));
+  if (!indices) {
     return refuse_option(
         kDirection, QCoreApplication::translate(
                         "StereogramOptions", "'%1' is not three whole numbers h,k,l from %2 to %3")
@@ -159,13 +172,34 @@ bool read_direction(const QCommandLineParser& parser, StereoState& state) {
                         .arg(-kMaxDirectionIndex)
                         .arg(kMaxDirectionIndex));
   }
-  if ((*indices)[0] == 0 && (*indices)[1] == 0 && (*indices)[2] == 0) {
+  if (all_zero(*indices)) {
     return refuse_option(kDirection,
                          QCoreApplication::translate("StereogramOptions", "0,0,0 is no direction"));
   }
   state.ht = (*indices)[0];
   state.kt = (*indices)[1];
   state.lt = (*indices)[2];
+  return true;
+}
+
+// Every --zone, in the order given.
+bool read_zone_axes(const QCommandLineParser& parser, std::vector<Pole>& axes) {
+  for (const QString& value : parser.values(kZone)) {
+    const std::optional<std::array<int, 3>> indices = three_indices(value);
+    if (!indices) {
+      return refuse_option(
+          kZone, QCoreApplication::translate("StereogramOptions",
+                                             "'%1' is not three whole numbers u,v,w from %2 to %3")
+                     .arg(value)
+                     .arg(-kMaxDirectionIndex)
+                     .arg(kMaxDirectionIndex));
+    }
+    if (all_zero(*indices)) {
+      return refuse_option(
+          kZone, QCoreApplication::translate("StereogramOptions", "0,0,0 is no zone axis"));
+    }
+    axes.push_back({PoleKind::kDirection, (*indices)[0], (*indices)[1], (*indices)[2]});
+  }
   return true;
 }
 
@@ -228,7 +262,7 @@ bool read_stereogram_kind(const QCommandLineParser& parser, StereogramRequest& r
     }
     request.figure = StereogramFigureOptions{};
   } else {
-    for (const char* option : {kLabelIndex, kDirections, kZones, kNet, kThreeIndex}) {
+    for (const char* option : {kLabelIndex, kDirections, kZones, kZone, kNet, kThreeIndex}) {
       if (parser.isSet(option))
         return refuse_option(
             option, QCoreApplication::translate("StereogramOptions", "needs --stereogram-figure"));
@@ -292,6 +326,12 @@ QList<QCommandLineOption> stereogram_options() {
       {kZones, QCoreApplication::translate(
                    "StereogramOptions",
                    "With --stereogram-figure, add the zone circles of the low-index directions.")},
+      {kZone,
+       QCoreApplication::translate(
+           "StereogramOptions",
+           "With --stereogram-figure, add the zone circle of the direction [u v w], on which lie "
+           "the poles of the planes (h k l) with hu + kv + lw = 0; repeat it for more zones."),
+       QStringLiteral("u,v,w")},
       {kNet, QCoreApplication::translate("StereogramOptions",
                                          "With --stereogram-figure, draw the Wulff net under it.")},
       {kThreeIndex,
@@ -305,8 +345,8 @@ QList<QCommandLineOption> stereogram_options() {
 }
 
 QList<const char*> stereogram_export_option_names() {
-  return {kStereogram, kCrystal,    kCell,  kDirection, kIndex,     kStereogramFigure,
-          kLabelIndex, kDirections, kZones, kNet,       kThreeIndex};
+  return {kStereogram, kCrystal,    kCell,  kDirection, kIndex, kStereogramFigure,
+          kLabelIndex, kDirections, kZones, kZone,      kNet,   kThreeIndex};
 }
 
 bool crystal_list_requested(const QCommandLineParser& parser) {
@@ -339,7 +379,8 @@ bool read_stereogram_options(const QCommandLineParser& parser, StereoState& stat
   figure.net = parser.isSet(kNet);
   figure.four_index = !parser.isSet(kThreeIndex);
   figure.crystal_name = crystal_name;
-  return read_label_index(parser, state.skr, figure.label_index);
+  return read_zone_axes(parser, figure.zone_axes) &&
+         read_label_index(parser, state.skr, figure.label_index);
 }
 
 }  // namespace wulff

@@ -441,6 +441,18 @@
         <source>With --stereogram-figure, label a hexagonal crystal with three indices, not four.</source>
         <translation>--stereogram-figure で、六方晶のラベルを 4 指数でなく 3 指数で書きます。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not three whole numbers u,v,w from %2 to %3</source>
+        <translation>&apos;%1&apos; は %2 から %3 までの三つの整数 u,v,w ではありません</translation>
+    </message>
+    <message>
+        <source>0,0,0 is no zone axis</source>
+        <translation>0,0,0 は晶帯軸になりません</translation>
+    </message>
+    <message>
+        <source>With --stereogram-figure, add the zone circle of the direction [u v w], on which lie the poles of the planes (h k l) with hu + kv + lw = 0; repeat it for more zones.</source>
+        <translation>--stereogram-figure で、方向 [u v w] を晶帯軸とする晶帯円を加えます。hu + kv + lw = 0 となる面 (hkl) の極がこの円にのります。繰り返すと複数の晶帯を描きます。</translation>
+    </message>
 </context>
 <context>
     <name>UserFolder</name>

@@ -17,6 +17,7 @@
 #include "core/printing/printer_target.h"
 #include "core/stereogram/coordinate_mapping.h"
 #include "core/stereogram/zone_circles.h"
+#include "core/stereogram/zone_trace.h"
 #include "core/wulffnet/draw_wulff_net.h"
 
 namespace wulff {
@@ -29,6 +30,9 @@ constexpr double kOnPrimitive = 1e-9;
 // A filled dot is drawn as rings this far apart, closer than the printer's one-pixel pen is wide.
 constexpr double kDotRingStep = 4;
 constexpr int kPrimitiveWidth = 2;  // printer pixels
+// The longest chord of a chosen zone's circle, in stereogram units: on a circle of radius 100 or
+// more it strays from the arc by 0.00125 units at most.
+constexpr double kZoneChord = 1;
 
 // Screen sizes, in the picture's twips (15 to a pixel): a dot of 3 pixels' radius, a square of
 // 7, the centre ring of 6, and labels a little larger than the window's 9-point text.
@@ -122,6 +126,39 @@ void draw_barred(DrawingSurface& out, const std::string& text, const MeasuredLab
   out.Print({{text}});
   const double bar_y = top + measured.bar_y;
   for (const auto& [from, to] : measured.bars) out.Line(left + from, bar_y, left + to, bar_y);
+}
+
+void draw_stereo_line(const FigureScale& scale, DrawingSurface& out, StereoPoint from,
+                      StereoPoint to, double cx, double cy) {
+  const PaperPoint a = paper_point(scale, from.x, from.y);
+  const PaperPoint b = paper_point(scale, to.x, to.y);
+  out.Line(cx + a.x, cy + a.y, cx + b.x, cy + b.y);
+}
+
+// The zone of each axis asked for, in the pen the engine's zone circles were drawn in: a diameter,
+// or chords between points of its circle. A device's arc is a few cubic curves that stray from a
+// circle of 170 mm by up to 0.05 mm; the chords keep to it.
+void draw_zone_axes(const StereoState& s, DrawingSurface& out, const StereogramFigure& figure,
+                    double cx, double cy) {
+  for (const Pole& axis : figure.options.zone_axes) {
+    const ZoneTrace zone = zone_trace(s, axis.h, axis.k, axis.l);
+    if (zone.shape == ZoneTrace::Shape::kDiameter) {
+      draw_stereo_line(figure.scale, out, zone.from, zone.to, cx, cy);
+    } else if (zone.shape == ZoneTrace::Shape::kArc) {
+      const int chords = static_cast<int>(std::ceil(zone.radius * zone.sweep / kZoneChord));
+      StereoPoint previous = zone.from;
+      for (int i = 1; i <= chords; ++i) {
+        const double angle = zone.start + zone.sweep * i / chords;
+        const StereoPoint next = i == chords
+                                     ? zone.to
+                                     : StereoPoint{zone.centre.x + zone.radius * std::cos(angle),
+                                                   zone.centre.y + zone.radius * std::sin(angle)};
+        draw_stereo_line(figure.scale, out, previous, next, cx, cy);
+        previous = next;
+      }
+    }
+    // A zone about the centre is the primitive, drawn as such.
+  }
 }
 
 void draw_labels(DrawingSurface& out, const StereogramFigure& figure, double cx, double cy) {
@@ -230,6 +267,14 @@ std::vector<LegendLine> stereogram_figure_legend(const StereoState& s,
     append(view, pole_label(*right, label_indices(s, options)));
   }
   lines.push_back(view);
+  if (!options.zone_axes.empty()) {
+    LegendLine zones{.text = "晶帯 ", .bars = {}};
+    for (size_t i = 0; i < options.zone_axes.size(); ++i) {
+      if (i > 0) zones.text += "、";
+      append(zones, pole_label(options.zone_axes[i], label_indices(s, options)));
+    }
+    lines.push_back(zones);
+  }
   if (labels_left_out > 0) {
     lines.push_back({.text = std::to_string(labels_left_out) + " 個のラベルを省略", .bars = {}});
   }
@@ -254,6 +299,7 @@ void draw_stereogram_figure(StereoState& s, DrawingSurface& printer,
     const PrinterTarget target(s, printer);
     if (options.net) draw_wulff_net(s);
     if (options.zones) draw_zone_circles(s);
+    draw_zone_axes(s, printer, figure, cx, cy);
     printer.SetForeColor(0);
     printer.SetDrawStyle(0);
     printer.SetDrawWidth(kPrimitiveWidth);

@@ -18,12 +18,13 @@ class DrawingSurface;
 
 // What a stereogram figure shows besides the primitive circle and the plane poles.
 struct StereogramFigureOptions {
-  int label_index = 1;       // poles whose every index lies within ±label_index are labelled
-  bool directions = false;   // the direction poles, as open squares
-  bool zones = false;        // the zone circles of the low-index directions
-  bool net = false;          // the Wulff net under everything
-  bool four_index = true;    // Miller–Bravais labels, for a cell on hexagonal axes only
-  std::string crystal_name;  // UTF-8; empty: the cell has no name
+  int label_index = 1;          // poles whose every index lies within ±label_index are labelled
+  bool directions = false;      // the direction poles, as open squares
+  bool zones = false;           // the zone circles of the low-index directions
+  std::vector<Pole> zone_axes;  // directions [uvw] whose zones are drawn as well, in this order
+  bool net = false;             // the Wulff net under everything
+  bool four_index = true;       // Miller–Bravais labels, for a cell on hexagonal axes only
+  std::string crystal_name;     // UTF-8; empty: the cell has no name
 };
 
 // The labels' size; their font is the surface's own, like the legend's.
@@ -94,7 +95,8 @@ struct LegendLine {
 };
 
 // The legend lines: the crystal and its cell; the centre pole, the diameter, the hemisphere and
-// the pole on the right of the primitive; and, when labels were left out, how many.
+// the pole on the right of the primitive; the axes of the zones asked for, if any; and, when
+// labels were left out, how many.
 std::vector<LegendLine> stereogram_figure_legend(const StereoState& state,
                                                  const StereogramFigureOptions& options,
                                                  int labels_left_out);
@@ -117,8 +119,9 @@ struct StereogramFigure {
 };
 
 // Draws the figure on the printer surface in true centimetres with the primitive's centre at the
-// box's, and ends the document: the net, the zone circles, the primitive, the plane poles' dots
-// in table order, the direction poles' squares, the centre ring, the placed labels with their
+// box's, and ends the document: the net, the zone circles, in their pen the zones of the axes
+// asked for (chords of the arc inside the primitive), the primitive, the plane poles' dots in
+// table order, the direction poles' squares, the centre ring, the placed labels with their
 // overbars and leaders, and the legend in kLegendFontPoints. The state is the figure's own, as
 // for draw_net_only.
 void draw_stereogram_figure(StereoState& state, DrawingSurface& printer,

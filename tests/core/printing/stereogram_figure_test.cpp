@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -56,7 +57,9 @@ MeasuredLabel measured_as_recorded(const PoleLabel& label) {
 
 class StereogramFigureDrawing : public RecordedStereoTest {
  protected:
-  void calculate(const Case& c) {
+  void calculate(const Case& c, const std::vector<Pole>& zone_axes = {}) {
+    StereogramFigureOptions options = c.options();
+    options.zone_axes = zone_axes;
     const std::optional<TeachingCrystal> crystal = find_crystal(c.crystal);
     ASSERT_TRUE(crystal);
     cell = crystal->cell;
@@ -65,15 +68,15 @@ class StereogramFigureDrawing : public RecordedStereoTest {
     s.ht = c.h, s.kt = c.k, s.lt = c.l;
     s.skr = 3;
     ASSERT_TRUE(calc_and_draw(s));
-    figure.options = c.options();
+    figure = {};
+    figure.options = options;
     figure.scale = paper_figure_scale(s.MapD);
-    figure.poles = labelled_poles(s, c.options(), figure.scale);
+    figure.poles = labelled_poles(s, options, figure.scale);
     for (const FigurePole& pole : figure.poles) {
       figure.measured.push_back(measured_as_recorded(pole.label));
     }
-    figure.placement =
-        place_figure_labels(s, c.options(), figure.scale, figure.poles, figure.measured);
-    figure.legend = stereogram_figure_legend(s, c.options(), figure.placement.left_out);
+    figure.placement = place_figure_labels(s, options, figure.scale, figure.poles, figure.measured);
+    figure.legend = stereogram_figure_legend(s, options, figure.placement.left_out);
     for (const LegendLine& line : figure.legend) {
       figure.measured_legend.push_back(
           measured_as_recorded({.text = line.text, .bars = line.bars}));
@@ -81,6 +84,16 @@ class StereogramFigureDrawing : public RecordedStereoTest {
     figure.box = net_only_layout(s.MapD, TextExtent{.width = 4000, .height = 600});
     printed.forget();
     draw_stereogram_figure(s, printed, figure);
+  }
+
+  // Without the net: the zone circles, the engine's and the chosen ones.
+  std::vector<Call> calls_before_the_primitive() const {
+    std::vector<Call> drawn;
+    for (const Call& call : printed.calls()) {
+      if (call.kind == Kind::kCircle) break;
+      drawn.push_back(call);
+    }
+    return drawn;
   }
 
   // The circles of the given radius, in the order drawn.
@@ -186,6 +199,77 @@ TEST_F(StereogramFigureDrawing, MeasuredPolesKeepTheAnglesBetweenTheirPlanes) {
   }
 }
 
+// How far a point lies from a drawn line.
+double distance_from(const Call& line, double x, double y) {
+  const double dx = line.x2 - line.x1;
+  const double dy = line.y2 - line.y1;
+  const double t =
+      std::clamp(((x - line.x1) * dx + (y - line.y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(x - line.x1 - t * dx, y - line.y1 - t * dy);
+}
+
+// The zone of any axis runs through the dots of the planes hu + kv + lw = 0, inside the
+// primitive: chords of its circle, a diameter, or nothing beyond the primitive when the axis is at
+// the centre. It is drawn in the pen of the engine's zone circles.
+TEST_F(StereogramFigureDrawing, AChosenZoneRunsThroughThePolesOfItsPlanes) {
+  const struct {
+    const char* name;
+    Pole axis;
+    size_t fewest_lines, most_lines;
+  } zones[] = {
+      {"[111], radius √3 R", {PoleKind::kDirection, 1, 1, 1}, 100, 1000},
+      {"[311], radius √11 R", {PoleKind::kDirection, 3, 1, 1}, 100, 1000},
+      {"[1̄10], through the centre", {PoleKind::kDirection, -1, 1, 0}, 1, 1},
+      {"[001], the primitive itself", {PoleKind::kDirection, 0, 0, 1}, 0, 0},
+  };
+  const Case& rock_salt = cases()[0];  // (001) at the centre, no zone circles of its own
+  const double radius = s.MapD * kTwipsPerCentimetre / 2;
+  for (const auto& zone : zones) {
+    SCOPED_TRACE(zone.name);
+    calculate(rock_salt, {zone.axis});
+    const std::vector<Call> drawn = calls_before_the_primitive();
+    EXPECT_GE(drawn.size(), zone.fewest_lines);
+    EXPECT_LE(drawn.size(), zone.most_lines);
+    if (drawn.empty()) continue;
+    const Call primitive = circles_of_radius(radius).at(0);
+    for (const Call& line : drawn) {
+      ASSERT_EQ(line.kind, Kind::kLine);
+      EXPECT_LE(std::hypot(line.x1 - primitive.x1, line.y1 - primitive.y1), radius + 1e-6);
+    }
+    EXPECT_NEAR(std::hypot(drawn.front().x1 - primitive.x1, drawn.front().y1 - primitive.y1),
+                radius, 1e-6);
+    EXPECT_NEAR(std::hypot(drawn.back().x2 - primitive.x1, drawn.back().y2 - primitive.y1), radius,
+                1e-6);
+
+    const std::vector<Call> dots = circles_of_radius(kPlaneDotRadius);
+    int on_zone = 0;
+    for (int i = 0; i < s.pl_n; ++i) {
+      const Call& dot = dots[static_cast<size_t>(i)];
+      if (s.pl_h[i] * zone.axis.h + s.pl_k[i] * zone.axis.k + s.pl_l[i] * zone.axis.l != 0 ||
+          std::hypot(dot.x1 - primitive.x1, dot.y1 - primitive.y1) > radius + 1e-6) {
+        continue;
+      }
+      ++on_zone;
+      double nearest = std::numeric_limits<double>::infinity();
+      for (const Call& line : drawn)
+        nearest = std::min(nearest, distance_from(line, dot.x1, dot.y1));
+      // A chord strays from its circle by 0.00125 mm at most.
+      EXPECT_LT(nearest, 0.002 * kTwipsPerMillimetre)
+          << s.pl_h[i] << " " << s.pl_k[i] << " " << s.pl_l[i];
+    }
+    EXPECT_GE(on_zone, 3);
+  }
+
+  // With the engine's zone circles: one pen for theirs and the chosen one.
+  calculate(cases()[1]);
+  const size_t engine_calls = calls_before_the_primitive().size();
+  ASSERT_GT(engine_calls, 0u);
+  calculate(cases()[1], {{PoleKind::kDirection, 1, 0, 3}});
+  const std::vector<Call> with_chosen = calls_before_the_primitive();
+  EXPECT_GT(with_chosen.size(), engine_calls);
+  for (const Call& call : with_chosen) EXPECT_EQ(call.pen, with_chosen.front().pen);
+}
+
 bool overlap(const LabelBox& a, const LabelBox& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -255,6 +339,27 @@ TEST(StereogramFigureLegend, NamesTheCrystalCellCentreDiameterAndLeftOutLabels) 
   ASSERT_EQ(named.size(), 3u);
   EXPECT_EQ(named[0].text.rfind("岩塩　a = 1 Å", 0), 0u);
   EXPECT_EQ(named[2].text, "4 個のラベルを省略");
+}
+
+// The chosen zones get a line of their own, their axes written as the labels are: four indices
+// on hexagonal axes.
+TEST(StereogramFigureLegend, NamesTheChosenZonesAfterTheCentre) {
+  StereoState s;
+  StereogramFigureOptions options;
+  options.zone_axes = {{PoleKind::kDirection, 1, 1, 1}, {PoleKind::kDirection, -1, 1, 0}};
+  const std::vector<LegendLine> cubic = stereogram_figure_legend(s, options, 2);
+  ASSERT_EQ(cubic.size(), 4u);
+  EXPECT_EQ(cubic[2].text, "晶帯 [111]、[110]");
+  const std::string before_bar = "晶帯 [111]、[";
+  EXPECT_EQ(cubic[2].bars,
+            (std::vector<Overbar>{{.begin = static_cast<int>(before_bar.size()),
+                                   .end = static_cast<int>(before_bar.size()) + 1}}));
+  EXPECT_EQ(cubic[3].text, "2 個のラベルを省略");
+
+  s.gammat = 120;
+  options.zone_axes = {{PoleKind::kDirection, 1, 0, 0}};
+  EXPECT_EQ(stereogram_figure_legend(s, options, 0).at(2).text, "晶帯 [2110]");
+  EXPECT_EQ(stereogram_figure_legend(s, {}, 0).size(), 2u) << "no zones, no line";
 }
 
 }  // namespace
