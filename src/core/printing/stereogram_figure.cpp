@@ -120,12 +120,17 @@ void draw_square(DrawingSurface& out, double x, double y, double h) {
 }
 
 // The text itself stays one run of real text, so that it can be searched; its bars are lines.
+// The page's stretch moves the text but leaves its size, so the bars, measured along the text,
+// are drawn unstretched to stay over their digits.
 void draw_barred(DrawingSurface& out, const std::string& text, const MeasuredLabel& measured,
                  double left, double top) {
   out.SetCurrentPosition(left, top);
   out.Print({{text}});
-  const double bar_y = top + measured.bar_y;
-  for (const auto& [from, to] : measured.bars) out.Line(left + from, bar_y, left + to, bar_y);
+  const PageScale& stretch = out.page_scale();
+  const double bar_y = top + measured.bar_y / stretch.y;
+  for (const auto& [from, to] : measured.bars) {
+    out.Line(left + from / stretch.x, bar_y, left + to / stretch.x, bar_y);
+  }
 }
 
 void draw_stereo_line(const FigureScale& scale, DrawingSurface& out, StereoPoint from,
@@ -286,10 +291,14 @@ std::string stereogram_figure_title(const StereoState& s, const StereogramFigure
          searchable_text(centre_label(s, options)) + " " + plain_decimal_text(s.MapD) + " cm";
 }
 
+PageGeometry stereogram_figure_geometry(const StereoState& s) {
+  if (is_calibrated(s.page_geometry)) return s.page_geometry;
+  return {.units = PageUnits::true_centimetres, .stretch = PageScale{}, .shift = std::nullopt};
+}
+
 void draw_stereogram_figure(StereoState& s, DrawingSurface& printer,
                             const StereogramFigure& figure) {
-  s.page_geometry = {
-      .units = PageUnits::true_centimetres, .stretch = PageScale{}, .shift = std::nullopt};
+  s.page_geometry = stereogram_figure_geometry(s);
   s.pr_cnt_x = figure.box.centre_x;
   s.pr_cnt_y = figure.box.centre_y;
   const double cx = s.pr_cnt_x;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/page_geometry.h"
 #include "core/base/units.h"
 #include "core/crystal/pole.h"
 #include "core/crystal/pole_label.h"
@@ -118,12 +119,17 @@ struct StereogramFigure {
   NetOnlyLayout box;                           // the circle's centre is the net's
 };
 
-// Draws the figure on the printer surface in true centimetres with the primitive's centre at the
-// box's, and ends the document: the net, the zone circles, in their pen the zones of the axes
-// asked for (chords of the arc inside the primitive), the primitive, the plane poles' dots in
-// table order, the direction poles' squares, the centre ring, the placed labels with their
-// overbars and leaders, and the legend in kLegendFontPoints. The state is the figure's own, as
-// for draw_net_only.
+// The geometry a figure of the state is drawn with: in true centimetres, stretched by the state's
+// calibration when it holds one (a figure for the calibrated printer), else as drawn (a figure
+// for a file, whose state reads no calibration).
+PageGeometry stereogram_figure_geometry(const StereoState& state);
+
+// Draws the figure on the printer surface in true centimetres, in the geometry above, with the
+// primitive's centre at the box's, and ends the document: the net, the zone circles, in their pen
+// the zones of the axes asked for (chords of the arc inside the primitive), the primitive, the
+// plane poles' dots in table order, the direction poles' squares, the centre ring, the placed
+// labels with their overbars and leaders, and the legend in kLegendFontPoints. The state is the
+// figure's own, as for draw_net_only.
 void draw_stereogram_figure(StereoState& state, DrawingSurface& printer,
                             const StereogramFigure& figure);
 

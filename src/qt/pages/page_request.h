@@ -59,7 +59,9 @@ PageRequest stereogram_page_request(const StereoState& state);
 // The net alone in true centimetres on a sheet its size, with its legend when asked.
 PageRequest net_only_request(const PageValues& values, bool legend);
 
-// The stereogram figure of the state's last calculation, in true centimetres on a sheet its size.
+// The stereogram figure of the state's last calculation, in true centimetres on a sheet its size;
+// when the state holds a printer's calibration, the figure and its sheet are stretched by it, as
+// the net page is for that printer.
 PageRequest stereogram_figure_request(const StereoState& calculated,
                                       const StereogramFigureOptions& options);
 

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,9 +93,13 @@ StereogramFigureSheet stereogram_figure_sheet(const StereoState& calculated,
   // The figure's own: drawing it puts its print centre and page geometry in place.
   auto state = std::make_shared<StereoState>(calculated);
   const NetOnlyLayout& box = figure->box;
+  // The figure is drawn stretched about the sheet's corner, and the sheet with it, in whole points
+  // as the box is: the printer's own scale brings both back to the box's size.
+  const PageScale stretch = stereogram_figure_geometry(calculated).stretch;
+  const QSizeF sheet_points(std::ceil(box.width * stretch.x / kTwipsPerPoint),
+                            std::ceil(box.height * stretch.y / kTwipsPerPoint));
   // An exact size: a near one would be taken for a standard paper.
-  const QPageSize sheet(QSizeF(box.width / kTwipsPerPoint, box.height / kTwipsPerPoint),
-                        QPageSize::Point, QString(), QPageSize::ExactMatch);
+  const QPageSize sheet(sheet_points, QPageSize::Point, QString(), QPageSize::ExactMatch);
   return {.layout = QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(), QPageLayout::Point),
           .page = [state, figure](DrawingSurface& page) {
             draw_stereogram_figure(*state, page, *figure);

@@ -23,7 +23,8 @@ StereogramFigure stereogram_figure(const StereoState& calculated,
                                    const StereogramFigureOptions& options,
                                    const FigureScale& scale);
 
-// The figure of a calculated state in true centimetres on a sheet its size.
+// The figure of a calculated state in true centimetres on a sheet its size, both stretched by the
+// state's calibration when it holds one (see stereogram_figure_geometry).
 StereogramFigureSheet stereogram_figure_sheet(const StereoState& calculated,
                                               const StereogramFigureOptions& options);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/page_geometry.h"
 #include "core/base/stereo_state.h"
 #include "core/base/units.h"
 #include "core/crystal/crystal_table.h"
@@ -318,6 +319,62 @@ TEST_F(StereogramFigureDrawing, LabelsHaveFourIndicesOnlyOnHexagonalAxesWhenAske
   EXPECT_NE(std::find(quartz_three.begin(), quartz_three.end(), "(101)"), quartz_three.end());
   const std::vector<std::string> cubic = labels_of(cases()[0]);
   EXPECT_NE(std::find(cubic.begin(), cubic.end(), "(111)"), cubic.end());
+}
+
+// Where a bar lies from the text it bars, in device units: the surface's twips times its stretch.
+struct BarOnDevice {
+  double from, to, down;
+};
+
+// Every overbar of the figure as drawn on the surface: a text's bars follow it, the placed labels'
+// in their order and then the legend's.
+std::vector<BarOnDevice> bars_on_device(const RecordingSurface& surface,
+                                        const StereogramFigure& figure) {
+  std::vector<size_t> bars_per_text;
+  for (size_t i = 0; i < figure.poles.size(); ++i) {
+    if (figure.placement.labels[i]) bars_per_text.push_back(figure.poles[i].label.bars.size());
+  }
+  for (const LegendLine& line : figure.legend) bars_per_text.push_back(line.bars.size());
+  const PageScale& stretch = surface.page_scale();
+  const std::vector<Call>& calls = surface.calls();
+  std::vector<BarOnDevice> bars;
+  size_t texts = 0;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].kind != Kind::kText) continue;
+    for (size_t bar = 1; bar <= bars_per_text.at(texts); ++bar) {
+      const Call& line = calls.at(i + bar);
+      EXPECT_EQ(line.kind, Kind::kLine);
+      bars.push_back({.from = (line.x1 - calls[i].x1) * stretch.x,
+                      .to = (line.x2 - calls[i].x1) * stretch.x,
+                      .down = (line.y1 - calls[i].y1) * stretch.y});
+    }
+    ++texts;
+  }
+  EXPECT_EQ(texts, bars_per_text.size());
+  return bars;
+}
+
+// A figure for a calibrated printer is stretched as its pages are, while text keeps its size on
+// the device: each bar stays over the digits it bars.
+TEST_F(StereogramFigureDrawing, ACalibrationStretchesTheFigureAndLeavesBarsOverTheirDigits) {
+  calculate(cases()[1]);
+  EXPECT_EQ(printed.page_scale(), PageScale{}) << "a state without calibration is drawn as is";
+  const std::vector<BarOnDevice> unstretched = bars_on_device(printed, figure);
+
+  const PageGeometry calibrated = calibrated_geometry({1.04, 0.97}, PrinterShift{1.5, -2});
+  s.page_geometry = calibrated;
+  printed.forget();
+  draw_stereogram_figure(s, printed, figure);
+  EXPECT_EQ(printed.page_scale(), calibrated.stretch);
+  EXPECT_EQ(s.page_geometry, calibrated);
+  const std::vector<BarOnDevice> stretched = bars_on_device(printed, figure);
+  ASSERT_FALSE(unstretched.empty());
+  ASSERT_EQ(stretched.size(), unstretched.size());
+  for (size_t i = 0; i < stretched.size(); ++i) {
+    EXPECT_NEAR(stretched[i].from, unstretched[i].from, 1e-9);
+    EXPECT_NEAR(stretched[i].to, unstretched[i].to, 1e-9);
+    EXPECT_NEAR(stretched[i].down, unstretched[i].down, 1e-9);
+  }
 }
 
 TEST(StereogramFigureLegend, NamesTheCrystalCellCentreDiameterAndLeftOutLabels) {
