@@ -497,8 +497,8 @@ TEST_F(CalibrationTest, TabGoesThroughTheFieldsInTheOrderOfMeasuring) {
 TEST_F(CalibrationTest, ReachedFromTheMenuAndFromAButtonInTheSettingsFrame) {
   QStringList entries;
   for (const QAction* action : form.ウルフネット印刷->actions()) entries << action->text();
-  EXPECT_EQ(entries.mid(entries.size() - 2),
-            QStringList({"校正ページ印刷…", QStringLiteral("印刷の校正…")}));
+  EXPECT_EQ(entries.mid(entries.size() - 3),
+            QStringList({"校正ページ印刷…", "ステレオ投影図…", QStringLiteral("印刷の校正…")}));
 
   QPushButton* button = form.印刷の校正ボタン;
   EXPECT_EQ(button->parentWidget(), form.プリンター設定);

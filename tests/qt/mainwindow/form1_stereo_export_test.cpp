@@ -65,9 +65,9 @@ class Form1StereoExportTest : public Form1StereoTest {
 TEST_F(Form1StereoExportTest, ButtonCarriesTheMenuAndTheShortcut) {
   QStringList entries;
   for (const QAction* action : form.ウルフネット印刷->actions()) entries << action->text();
-  EXPECT_EQ(entries,
-            QStringList({"印刷プレビュー…", "PDF に書き出し…", "SVG に書き出し…", "PNG に書き出し…",
-                         "ネットのみ書き出し…", "校正ページ印刷…", "印刷の校正…"}));
+  EXPECT_EQ(entries, QStringList({"印刷プレビュー…", "PDF に書き出し…", "SVG に書き出し…",
+                                  "PNG に書き出し…", "ネットのみ書き出し…", "校正ページ印刷…",
+                                  "ステレオ投影図…", "印刷の校正…"}));
   EXPECT_EQ(form.ウルフネット印刷->contextMenuPolicy(), Qt::ActionsContextMenu);
   EXPECT_EQ(form.印刷プレビュー->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
   EXPECT_TRUE(form.ウルフネット印刷->toolTip().contains(QStringLiteral("右クリックのメニュー")));
