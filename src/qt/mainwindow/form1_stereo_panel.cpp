@@ -123,6 +123,9 @@ void Form1Stereo::build_stereogram_panel() {
   印刷->setText(QStringLiteral("印刷(&P)"));
   panel->commands->insertWidget(0, keep_size(計算));
   panel->commands->insertWidget(1, keep_size(印刷));
+  // Enter ends what is typed in a box and presses nothing: a dialog's buttons are default ones,
+  // and Enter in a cell or index box would open the export menu.
+  for (QPushButton* button : panel->findChildren<QPushButton*>()) button->setAutoDefault(false);
   wire_stereogram_panel();
 }
 
