@@ -33,6 +33,23 @@ FRAME_CONTROLS = [
 PRINTER_OK = ("プリンターOK", 1440, 2280, 855, 375)
 CALIBRATE_BUTTON = ("印刷の校正ボタン", 120, 2280, 1275, 375)
 
+# The stereogram panel, a window of its own beside the main one: its caption, and the key each
+# control's mnemonic (Alt with the key) reaches it by, under the control's accessible name. The
+# crystal list goes by the crystal it shows, so its key stands apart.
+PANEL_CAPTION = "ステレオ投影図"
+PANEL_MNEMONICS = {
+    "格子定数 a": "a", "格子定数 b": "b", "格子定数 c": "c",
+    "軸角 α（度）": "q", "軸角 β（度）": "j", "軸角 γ（度）": "g",
+    "投影方位 h": "h", "投影方位 k": "k", "投影方位 l": "l",
+    "上へ回転": "8", "下へ回転": "2", "左へ回転": "4", "右へ回転": "6",
+    "選んだ方位を真上へ回転": "u", "方位指定": "y", "自由回転": "f", "選んだ極を中心へ": "o",
+    "指数範囲": "i", "ラベルを付ける指数の範囲": "n",
+    "方向の極を表示": "d", "晶帯円を表示": "z", "ウルフネットを下に表示": "w",
+    "六方晶も 3 指数で表示": "3",
+    "計算(R)": "r", "印刷(P)": "p", "ステレオ投影図の書き出し": "s",
+}
+CRYSTAL_LIST_KEY = "x"
+
 
 class Desktop:
     """Xvfb with icewm on the given display, or on a free one."""
@@ -89,6 +106,13 @@ class Desktop:
         if check and result.returncode != 0:
             raise RuntimeError(f"xdotool {args}: {result.stderr.strip()}")
         return result.stdout.strip()
+
+    def windows(self, pid, title=None):
+        """The visible windows of the process, only those with the title when one is given.
+        (xdotool takes a window that meets any one condition unless told --all.)"""
+        name = ["--name", f"^{title}$"] if title else []
+        found = self.xdotool("search", "--all", "--onlyvisible", "--pid", pid, *name)
+        return [int(window) for window in found.split()]
 
     def pings_back(self, window, seconds):
         """True when the window's client answers a _NET_WM_PING within the time."""

@@ -4,15 +4,18 @@
 Starts Xvfb (on a free display) with icewm, and the given wulffnet binary in a fresh working
 folder with nothing on the clipboard; sends clicks weighted to the visible controls, wheel
 turns, key presses, nasty texts in the diameter box, pastes, the printer settings frame with
-OK, and print dialogs cancelled or accepted to a PDF file. The program is started again
-whenever 終了 ends it. The first half of the time runs a fixed seed, the second half a random
-one, which is printed.
+OK, and print dialogs cancelled or accepted to a PDF file. It opens the stereogram panel (Ctrl+T
+or the print button's menu) and works it: its controls by their mnemonics and by clicks, nasty
+texts in its cell and index boxes, picks on the picture, Escape, and its print like the
+window's. The program is started again whenever 終了 ends it. The first half of the time runs a
+fixed seed, the second half a random one, which is printed.
 
 Fails (exit status 1) on a sanitizer report, an end by a signal or with a failing status, a
 window that answers no ping for 10 s, or a prset.dat that is not one complete settings line.
 """
 
 import argparse
+import math
 import os
 import random
 import re
@@ -23,7 +26,8 @@ import sys
 import tempfile
 import time
 
-from desktop_session import (CALIBRATE_BUTTON, CAPTION, FRAME_CONTROLS, FRAME_LEFT, FRAME_TOP, MAIN_CONTROLS,
+from desktop_session import (CALIBRATE_BUTTON, CAPTION, CRYSTAL_LIST_KEY, FRAME_CONTROLS,
+                             FRAME_LEFT, FRAME_TOP, MAIN_CONTROLS, PANEL_CAPTION, PANEL_MNEMONICS,
                              PICTURE, PRINT_BUTTON, PRINTER_OK, QUIT_BUTTON, TWIPS_PER_PIXEL,
                              Desktop)
 
@@ -49,6 +53,21 @@ KEYS = [
     "period", "minus", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+v", "shift+Insert", "ctrl+z",
     "ctrl+shift+z", "alt+F4", "F1", "Menu", "shift+F10",
 ]
+# What follows a mnemonic in the panel: steps of a list, a spin box or the direction boxes, a
+# toggle, a menu entry taken, the next control.
+PANEL_KEYS = [
+    "Up", "Down", "Page_Up", "Page_Down", "Home", "End", "space", "Return", "Escape", "Tab",
+    "ISO_Left_Tab", "1", "minus",
+]
+# The panel's mnemonics but its print's, whose dialog panel_print handles.
+PANEL_KEYS_OF_CONTROLS = sorted(set(PANEL_MNEMONICS.values()) - {PANEL_MNEMONICS["印刷(P)"]} |
+                                {CRYSTAL_LIST_KEY})
+# The boxes of the panel that take text: the cell's constants and the direction's indices.
+PANEL_TEXT_BOXES = [name for name in PANEL_MNEMONICS if name.startswith(("格子定数", "軸角", "投影方位"))]
+# The stereogram on the picture: its centre in twips of the picture, and the primitive's radius
+# at the diameter the program starts with (MapD 20: 2 MapD twips to each of 100 units).
+STEREOGRAM_CENTRE = (4500, 4050)
+PRIMITIVE_TWIPS = 4000
 
 
 
@@ -92,14 +111,18 @@ class Program:
 
     def find_window(self):
         """The main window's id, or None while there is none."""
-        found = self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
-                                     "--name", f"^{CAPTION}$").split()
-        return int(found[0]) if found else None
+        found = self.desktop.windows(self.process.pid, CAPTION)
+        return found[0] if found else None
+
+    def panel_window(self):
+        """The stereogram panel's id, or None while it is not shown."""
+        found = self.desktop.windows(self.process.pid, PANEL_CAPTION)
+        return found[0] if found else None
 
     def restore_hidden_window(self):
         """A main window that exists but is not shown (minimized by the window manager) is shown
         again; True when that brought it back."""
-        found = self.desktop.xdotool("search", "--pid", self.process.pid, "--name",
+        found = self.desktop.xdotool("search", "--all", "--pid", self.process.pid, "--name",
                                      f"^{CAPTION}$").split()
         for window in found:
             self.desktop.xdotool("windowmap", window)
@@ -117,9 +140,10 @@ class Program:
             text = log_file.read()
         return text if SANITIZER_REPORT.search(text) else None
 
-    def client_rect(self):
-        """Left, top, width and height of the window's client area on the screen."""
-        out = self.desktop.xdotool("getwindowgeometry", "--shell", self.window)
+    def client_rect(self, window=None):
+        """Left, top, width and height of the client area of the window (the main one unless
+        another is given) on the screen."""
+        out = self.desktop.xdotool("getwindowgeometry", "--shell", window or self.window)
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return tuple(int(values.get(key, 0)) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
@@ -136,8 +160,9 @@ class Program:
                                timeout=120)
 
     def other_windows(self):
-        found = self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
-        return [int(w) for w in found if int(w) != self.window]
+        """The dialogs and messages: the windows but the main one and the panel."""
+        keep = {self.window, self.panel_window()}
+        return [w for w in self.desktop.windows(self.process.pid) if w not in keep]
 
 
 class Monkey:
@@ -192,6 +217,8 @@ class Monkey:
             (30, self.click_control), (10, self.click_picture), (10, self.wheel),
             (12, self.press_key), (10, self.type_diameter), (6, self.paste),
             (5, self.settings_frame), (4, self.print_net), (1, self.quit),
+            (3, self.open_panel), (14, self.panel_key), (6, self.panel_text),
+            (8, self.panel_click), (6, self.pick), (2, self.panel_print),
         ]
         total = sum(weight for weight, _ in actions)
         pick = rng.uniform(0, total)
@@ -293,9 +320,13 @@ class Monkey:
             self.click(MAIN_CONTROLS[0], rng)
             self.print_button_shown = True
         self.click(PRINT_BUTTON, rng)
+        self.answer_print_dialog(rng, "print")
+
+    def answer_print_dialog(self, rng, what):
+        """The print dialog, once it shows, cancelled or accepted into the PDF file."""
         dialog = self.wait_for_dialog()
         if dialog is None:
-            self.count("print: no dialog")
+            self.count(f"{what}: no dialog")
             return
         accept = rng.random() < 0.5
         self.desktop.xdotool("windowactivate", "--sync", dialog)
@@ -303,7 +334,111 @@ class Monkey:
         time.sleep(1.5 if accept else 0.3)
         self.dismiss_dialogs(rng)
         self.check_prset()
-        self.count("print accepted" if accept else "print cancelled")
+        self.count(f"{what} accepted" if accept else f"{what} cancelled")
+
+    # The stereogram panel.
+    def open_panel(self, rng):
+        """Ctrl+T in the window, or the print button's menu entry, the last but one."""
+        self.activate(self.program.window)
+        if rng.random() < 0.5:
+            self.desktop.xdotool("key", "ctrl+t")
+            self.count("panel opened by Ctrl+T")
+        else:
+            if not self.print_button_shown:
+                self.click(MAIN_CONTROLS[0], rng)
+                self.print_button_shown = True
+            self.click(PRINT_BUTTON, rng, button=3)
+            time.sleep(0.3)
+            self.desktop.xdotool("key", "Up", "Up", "Return")
+            self.count("panel opened by the menu")
+        deadline = time.monotonic() + 5
+        while self.program.panel_window() is None and time.monotonic() < deadline:
+            time.sleep(0.2)
+        if self.program.panel_window() is None:
+            self.count("panel not shown")
+
+    def panel(self, rng):
+        """The panel's id, active, opened first when it is not shown; None when it does not
+        show."""
+        if self.program.panel_window() is None:
+            self.open_panel(rng)
+        panel = self.program.panel_window()
+        if panel is not None:
+            self.activate(panel)
+        return panel
+
+    def activate(self, window):
+        """The window made the active one, without waiting for it: a window under a modal dialog
+        may never be."""
+        self.desktop.xdotool("windowactivate", window)
+        time.sleep(0.2)
+
+    def panel_key(self, rng):
+        """A control of the panel by its mnemonic, then a few keys for it."""
+        if self.panel(rng) is None:
+            return
+        key = rng.choice(PANEL_KEYS_OF_CONTROLS)
+        keys = [f"alt+{key}"] + [rng.choice(PANEL_KEYS) for _ in range(rng.randint(0, 4))]
+        self.desktop.xdotool("key", "--clearmodifiers", *keys)
+        self.count(f"panel Alt+{key.upper()}")
+
+    def panel_text(self, rng):
+        """A nasty text in a box of the panel, the cell's boxes taking it when 格子定数を入力 is
+        chosen, ended with Enter or Tab."""
+        if self.panel(rng) is None:
+            return
+        if rng.random() < 0.7:
+            self.desktop.xdotool("key", f"alt+{CRYSTAL_LIST_KEY}", "End")
+        box = rng.choice(PANEL_TEXT_BOXES)
+        self.desktop.xdotool("key", f"alt+{PANEL_MNEMONICS[box]}", "ctrl+a", "BackSpace")
+        text = rng.choice(NASTY_TEXTS)
+        if text:
+            self.desktop.xdotool("type", "--delay", "2", "--", text)
+        self.desktop.xdotool("key", rng.choice(["Return", "Return", "Tab"]))
+        self.count(f"text in {box}")
+
+    def panel_click(self, rng):
+        """A click or a wheel turn anywhere in the panel, whose controls fill it."""
+        panel = self.panel(rng)
+        if panel is None:
+            return
+        ox, oy, width, height = self.program.client_rect(panel)
+        if width <= 0 or height <= 0:
+            raise NoWindow()
+        x = ox + int(rng.uniform(0.02, 0.98) * width)
+        y = oy + int(rng.uniform(0.02, 0.98) * height)
+        if rng.random() < 0.8:
+            self.desktop.xdotool("mousemove", x, y, "click", 1)
+            self.count("click in the panel")
+        else:
+            self.desktop.xdotool("mousemove", x, y, "click", "--repeat", rng.randint(1, 5),
+                                 rng.choice([4, 5]))
+            self.count("wheel in the panel")
+
+    def pick(self, rng):
+        """A pick inside the primitive with the panel shown, then now and then Escape, in the
+        window or in the panel."""
+        if self.panel(rng) is None:
+            return
+        radius = PRIMITIVE_TWIPS * rng.random() ** 0.5
+        angle = rng.uniform(0, 2 * math.pi)
+        _, left, top, _, _ = PICTURE
+        spot = ("極", left + STEREOGRAM_CENTRE[0] + radius * math.cos(angle),
+                top + STEREOGRAM_CENTRE[1] - radius * math.sin(angle), 1, 1)
+        self.click(spot, rng)
+        self.count("pick on the picture")
+        if rng.random() < 0.3:
+            if rng.random() < 0.5:
+                self.panel(rng)
+            self.desktop.xdotool("key", "Escape")
+            self.count("Escape after a pick")
+
+    def panel_print(self, rng):
+        """The panel's 印刷 by its mnemonic, its dialog taken as the window's print's is."""
+        if self.panel(rng) is None:
+            return
+        self.desktop.xdotool("key", f"alt+{PANEL_MNEMONICS['印刷(P)']}")
+        self.answer_print_dialog(rng, "panel print")
 
     def quit(self, rng):
         self.click(QUIT_BUTTON, rng)

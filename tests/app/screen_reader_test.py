@@ -9,10 +9,19 @@ file, accepted with Return in the print dialog (whose controls are named and who
 with their states), is told by the status bar, whose name a listener hears change; Shift+F10 and the Menu key open the print button's menu. The tree is printed as a
 listener would walk it.
 
+The stereogram panel, opened with Ctrl+T: each of its controls has a Japanese name, and those
+with a mnemonic offer it as their key binding (the crystal list, whose name is the crystal it
+shows, through the label that names it). A pick worked as a listener works it: α石英 chosen in
+the list by keyboard, 0 0 1 typed in h k l, 計算 by Alt+R, then the pole at the centre and one on
+the rim at the right clicked on the picture: the readout's name, heard as it changes, says the
+angle between the two, the status bar shows it and the picture's description names the pick.
+Escape in the panel clears the pick, a second one closes the panel.
+
 Run inside a session bus of its own: dbus-run-session -- screen_reader_test.py WULFFNET
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -20,7 +29,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "scripts"))
-from desktop_session import Desktop  # noqa: E402
+from desktop_session import (CAPTION, CRYSTAL_LIST_KEY, PANEL_CAPTION,  # noqa: E402
+                             PANEL_MNEMONICS, TWIPS_PER_PIXEL, Desktop)
 
 # What the boxes show, by index: the 16 colours and the 7 line types, as the user reads them.
 COLOURS = ["黒", "青", "緑", "シアン", "赤", "マゼンタ", "黄", "白", "灰色", "明るい青",
@@ -30,6 +40,14 @@ LINE_TYPES = ["実線", "鎖線", "点線", "一点鎖線", "二点鎖線", "透
 CONTROL_ROLES = {"push button", "spin button", "scroll bar", "text", "image", "radio button",
                  "check box", "combo box", "slider"}
 SHOWN_BY_BOX = "の表示"
+# Kana, kanji and full-width forms: a name with none of them is not Japanese.
+JAPANESE = re.compile("[\u3040-\u30ff\u3400-\u9fff\uff00-\uffef]")
+# The stereogram on the picture: the centre in twips, and the primitive's radius, 100 units of
+# 2 MapD twips with the 20 cm diameter the program starts with.
+STEREOGRAM_CENTRE = (4500, 4050)
+PRIMITIVE_TWIPS = 100 * 2 * 20
+READOUT_UNPICKED = "選んだ極"
+DRAWN_QUARTZ_0001 = re.compile(r"ステレオ投影図：α石英、投影方位 0 0 1、極 \d+ 個")
 
 
 def wait_for(what, condition, seconds=20):
@@ -67,8 +85,9 @@ class Program:
                 pass
         return None
 
-    def shown(self):
-        """(depth, node) of every node a listener can reach, in the tree's order."""
+    def shown(self, root=None):
+        """(depth, node) of every node a listener can reach, in the tree's order: of the whole
+        program, or under the node."""
         found = []
 
         def walk(node, depth):
@@ -81,14 +100,14 @@ class Program:
                 if child is not None:
                     walk(child, depth + 1)
 
-        walk(self.app, 0)
+        walk(root or self.app, 0)
         return found
 
-    def controls(self):
-        return [node for _, node in self.shown() if node.getRoleName() in CONTROL_ROLES]
+    def controls(self, root=None):
+        return [node for _, node in self.shown(root) if node.getRoleName() in CONTROL_ROLES]
 
-    def control(self, name):
-        for node in self.controls():
+    def control(self, name, root=None):
+        for node in self.controls(root):
             if node.name == name:
                 return node
         return None
@@ -206,9 +225,10 @@ class MenuListener:
         return self.focused[0] if self.focused else None
 
 
-class StatusListener:
-    """What a screen reader hears of the status bar: each name it takes. Registered before the
-    print, as the bus takes a while to pass events to a listener registered anew."""
+class NameListener:
+    """What a screen reader hears of names that change, such as the status bar's or the panel's
+    readout's: each name with the role of what took it. Registered before the print, as the bus
+    takes a while to pass events to a listener registered anew."""
 
     def __init__(self, program):
         self.heard = []
@@ -217,18 +237,29 @@ class StatusListener:
 
     def hear(self, event):
         try:
-            if event.source.getRoleName() == "status bar":
-                self.heard.append(event.source.name)
+            self.heard.append((event.source.getRoleName(), event.source.name))
         except Exception:  # an event of a program that has ended
             pass
 
-    def wait_to_hear(self, text, seconds=20):
+    def names(self, role, since=0):
+        """The names heard for the role, from the since-th event on."""
+        return [name for heard_role, name in self.heard[since:] if heard_role == role]
+
+    def wait_to_hear(self, text, role="status bar", since=0, seconds=20):
         from gi.repository import GLib
         deadline = time.monotonic() + seconds
-        while text not in self.heard and time.monotonic() < deadline:
+        while text not in self.names(role, since) and time.monotonic() < deadline:
             GLib.MainContext.default().iteration(False)
             time.sleep(0.02)
-        return text in self.heard
+        return text in self.names(role, since)
+
+    def listen(self, seconds):
+        """Whatever comes within the time."""
+        from gi.repository import GLib
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            GLib.MainContext.default().iteration(False)
+            time.sleep(0.02)
 
 
 def check_print_told(program, desktop, listener, folder, failures):
@@ -249,13 +280,201 @@ def check_print_told(program, desktop, listener, folder, failures):
     desktop.xdotool("key", "Return")
     told = "~/ウルフネット-20cm.pdf に保存しました。"
     if not listener.wait_to_hear(told):
-        failures.append(f"the status bar was not heard to say {told!r}: {listener.heard}")
+        failures.append(f"the status bar was not heard to say {told!r}: "
+                        f"{listener.names('status bar')}")
     if not os.path.exists(os.path.join(folder, "ウルフネット-20cm.pdf")):
         failures.append(f"no PDF file in the working folder: {sorted(os.listdir(folder))}")
     status = [node for _, node in program.shown() if node.getRoleName() == "status bar"]
     print(f"---- after the print: {[(node.name, node.description) for node in status]}")
     if [node.name for node in status] != [told]:
         failures.append(f"the status bar reads {[node.name for node in status]}")
+
+
+def panel_of(program):
+    """The stereogram panel's node while it is shown, or None. (Its node stays in the tree once
+    it is closed, without the showing state.)"""
+    for _, node in program.shown():
+        if (node.getRoleName() == "dialog" and node.name == PANEL_CAPTION and
+                node.getState().contains(program.pyatspi.STATE_SHOWING)):
+            return node
+    return None
+
+
+def is_focused(program, node):
+    return node.getState().contains(program.pyatspi.STATE_FOCUSED)
+
+
+def key_bindings(node):
+    """The key bindings of the node's actions, in lower case."""
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return set()
+    return {action.getKeyBinding(i).lower() for i in range(action.nActions)} - {""}
+
+
+def labels_of(program, node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == program.pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def crystal_list(program, panel):
+    return next(node for node in program.controls(panel) if node.getRoleName() == "combo box")
+
+
+def check_panel_names(program, panel, failures):
+    for node in program.controls(panel):
+        if not JAPANESE.search(node.name):
+            failures.append(f"the panel's {node.getRoleName()} {node.name!r} has no Japanese name")
+
+
+def check_panel_mnemonics(program, panel, failures):
+    """Each control with a mnemonic offers Alt and its key among its key bindings. Qt offers the
+    crystal list only the key that opens it; its mnemonic is heard with the label that names it."""
+    for name, key in PANEL_MNEMONICS.items():
+        node = program.control(name, panel)
+        if node is None:
+            failures.append(f"the panel has no control named {name!r}")
+        elif f"alt+{key}" not in key_bindings(node):
+            failures.append(f"{name!r} offers the keys {sorted(key_bindings(node))}, "
+                            f"not Alt+{key.upper()}")
+    labels = labels_of(program, crystal_list(program, panel))
+    if not any(label.endswith(f"({CRYSTAL_LIST_KEY.upper()})") for label in labels):
+        failures.append(f"the crystal list is labelled {labels}, with no "
+                        f"Alt+{CRYSTAL_LIST_KEY.upper()}")
+
+
+def choose_crystal(program, desktop, panel, crystal):
+    """The crystal chosen as a listener chooses it: the list by its mnemonic, the first entry,
+    then Down until the list says the crystal. True when it did."""
+    crystals = crystal_list(program, panel)
+    desktop.xdotool("key", f"alt+{CRYSTAL_LIST_KEY}")
+    wait_for("the crystal list focused by its mnemonic", lambda: is_focused(program, crystals))
+    desktop.xdotool("key", "Home")
+    time.sleep(0.5)
+    for _ in range(crystals.getChildAtIndex(0).childCount):
+        if crystals.name == crystal:
+            return True
+        before = crystals.name
+        desktop.xdotool("key", "Down")
+        wait_for("the crystal list to move on", lambda: crystals.name != before)
+    return crystals.name == crystal
+
+
+def type_direction(program, desktop, panel, indices):
+    """Each index typed in its box, reached by its mnemonic, and committed with Enter."""
+    for axis, text in zip("hkl", indices):
+        name = f"投影方位 {axis}"
+        box = program.control(name, panel)
+        desktop.xdotool("key", f"alt+{PANEL_MNEMONICS[name]}")
+        wait_for(f"{name} focused by its mnemonic", lambda: is_focused(program, box))
+        desktop.xdotool("key", "ctrl+a", text, "Return")
+        wait_for(f"{name} to show {text}", lambda: text_of(box) == text)
+
+
+def click_on_stereogram(program, desktop, right_twips):
+    """A click on the picture, right_twips to the right of the stereogram's centre."""
+    picture = program.control("ステレオ投影図")
+    x, y, _, _ = picture.queryComponent().getExtents(program.pyatspi.DESKTOP_COORDS)
+    desktop.xdotool("mousemove", x + (STEREOGRAM_CENTRE[0] + right_twips) // TWIPS_PER_PIXEL,
+                    y + STEREOGRAM_CENTRE[1] // TWIPS_PER_PIXEL, "click", 1)
+
+
+def on_rim_of_0001(spoken_pole):
+    """True for a plane (h k i l) in the zone of [0001], spoken as 「2 1バー 1バー 0」: i is
+    -(h + k) and l is 0, so that the pole lies on the primitive of a [0001] projection."""
+    words = spoken_pole.split()
+    values = [-int(word[:-2]) if word.endswith("バー") else int(word) for word in words]
+    return len(values) == 4 and values[2] == -(values[0] + values[1]) and values[3] == 0
+
+
+def check_pick(program, desktop, panel, listener, failures):
+    """The pole at the centre of α石英's [0001] projection, (0001), then one on the rim at the
+    right, which lies at 90° from it: what the readout, the status bar and the picture say."""
+    picture = program.control("ステレオ投影図")
+    readout = next(node for _, node in program.shown(panel)
+                   if node.getRoleName() == "label" and node.name == READOUT_UNPICKED)
+    centre = "面 0 0 0 1、中心から 0.00 度"
+    click_on_stereogram(program, desktop, 0)
+    if not listener.wait_to_hear(centre, role="label"):
+        failures.append(f"the readout was not heard to say {centre!r}: {listener.names('label')}")
+    since = len(listener.heard)
+    click_on_stereogram(program, desktop, round(0.97 * PRIMITIVE_TWIPS))
+    rim = re.compile(r"面 (.+)、中心から 90\.00 度。前の 面 0 0 0 1 とのなす角 90\.00 度")
+    try:
+        wait_for("the readout to name the pole on the rim", lambda: rim.fullmatch(readout.name))
+    except AssertionError:
+        failures.append(f"after the pick on the rim the readout says {readout.name!r}")
+        return
+    said = readout.name
+    if not on_rim_of_0001(rim.fullmatch(said)[1]):
+        failures.append(f"the pole picked on the rim, {said!r}, is not in the zone of [0001]")
+    listener.wait_to_hear(said, role="label", since=since)
+    listener.listen(1)  # a second event of the same change
+    print(f"---- heard for the pick on the rim: {listener.heard[since:]}")
+    if said not in listener.names("label", since):
+        failures.append(f"no change of the readout's name to {said!r} was heard: "
+                        f"{listener.heard[since:]}")
+    shown = "中心から 90.00°、前の 面 (0001) とのなす角 90.00°"
+    if not any(name.endswith(shown) for name in listener.names("status bar", since)):
+        failures.append(f"the status bar was not heard to end in {shown!r}: "
+                        f"{listener.names('status bar', since)}")
+    described = picture.description
+    if not (described.endswith(f"、選んだ {said}") and DRAWN_QUARTZ_0001.match(described)):
+        failures.append(f"with the pick the picture is described as {described!r}")
+
+
+def check_escape(program, desktop, panel, listener, failures):
+    """Escape in the panel clears the pick: the readout says so and the picture no longer names
+    it; a second Escape closes the panel."""
+    desktop.xdotool("windowactivate", "--sync",
+                    desktop.windows(program.process.pid, PANEL_CAPTION)[0])
+    since = len(listener.heard)
+    desktop.xdotool("key", "Escape")
+    if not listener.wait_to_hear(READOUT_UNPICKED, role="label", since=since):
+        failures.append(f"Escape was not heard to clear the readout: {listener.heard[since:]}")
+    picture = program.control("ステレオ投影図")
+    if not DRAWN_QUARTZ_0001.fullmatch(picture.description):
+        failures.append(f"after Escape the picture is described as {picture.description!r}")
+    if panel_of(program) is None:
+        failures.append("the Escape that cleared the pick closed the panel")
+        return
+    desktop.xdotool("key", "Escape")
+    try:
+        wait_for("the panel closed by a second Escape", lambda: panel_of(program) is None)
+    except AssertionError:
+        failures.append("a second Escape left the panel open")
+
+
+def check_panel(program, desktop, listener, failures):
+    """The panel opened with Ctrl+T, its names and mnemonics, a pick worked by keyboard and
+    mouse, and Escape twice."""
+    desktop.xdotool("windowactivate", "--sync", desktop.windows(program.process.pid, CAPTION)[0])
+    desktop.xdotool("key", "ctrl+t")
+    panel = wait_for("the stereogram panel after Ctrl+T", lambda: panel_of(program))
+    program.print_tree("with the stereogram panel")
+    check_names(program, failures)
+    check_panel_names(program, panel, failures)
+
+    if not choose_crystal(program, desktop, panel, "α石英"):
+        failures.append(f"the crystal list stopped at {crystal_list(program, panel).name!r}")
+    type_direction(program, desktop, panel, "001")
+    desktop.xdotool("key", f"alt+{PANEL_MNEMONICS['計算(R)']}")
+    picture = program.control("ステレオ投影図")
+    try:
+        wait_for("the stereogram of α石英 along 0 0 1",
+                 lambda: DRAWN_QUARTZ_0001.fullmatch(picture.description))
+    except AssertionError:
+        failures.append(f"after Alt+R the picture is described as {picture.description!r}")
+        return
+    check_pick(program, desktop, panel, listener, failures)
+    # 中心へ is enabled only while a pole is picked: the mnemonics are read with one picked.
+    program.print_tree("with a pick in the panel")
+    check_panel_mnemonics(program, panel, failures)
+    check_escape(program, desktop, panel, listener, failures)
 
 
 def green_pixels(program, desktop):
@@ -324,7 +543,9 @@ def main():
             program.print_tree("after ウルフネット表示")
             check_names(program, failures)
 
-            check_print_told(program, desktop, StatusListener(program), folder, failures)
+            listener = NameListener(program)
+            check_print_told(program, desktop, listener, folder, failures)
+            check_panel(program, desktop, listener, failures)
 
             menus = MenuListener(program)
             # A program each: the bus's client takes the items of a second menu for those of the

@@ -3,14 +3,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "core/crystal/crystal_table.h"
 #include "core/stereogram/coordinate_mapping.h"
@@ -190,6 +193,31 @@ TEST_F(Form1StereoPanelTest, RefusesAnImpossibleCellAndAZeroDirectionInRed) {
   direct("0", "0", "0");
   EXPECT_TRUE(panel->problem->text().contains(QStringLiteral("0 0 0")));
   EXPECT_EQ(form.PictureStereo->surface().image(), picture);
+}
+
+// Enter ends what is typed in a box of the panel and presses no button, though the panel is a
+// dialog: not the export's, whose menu would open over the box.
+TEST_F(Form1StereoPanelTest, EnterInABoxPressesNoButton) {
+  choose("quartz");
+  direct("0", "0", "1");
+  ASSERT_TRUE(panel->export_button->isEnabled());
+  panel->crystal_list->setCurrentIndex(panel->typed_cell_entry());
+  QStringList pressed;
+  for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+    QObject::connect(button, &QPushButton::pressed, panel,
+                     [&pressed, button] { pressed << button->text(); });
+  }
+  // An open menu waits for a choice: it closes as soon as it shows, and the press is told.
+  QObject::connect(panel->export_menu, &QMenu::aboutToShow, panel->export_menu,
+                   [menu = panel->export_menu] { QTimer::singleShot(0, menu, &QMenu::close); });
+  std::vector<QWidget*> boxes(panel->cell_fields.begin(), panel->cell_fields.end());
+  boxes.insert(boxes.end(), {panel->index_range, panel->label_index, panel->crystal_list});
+  for (QWidget* box : boxes) {
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(pressed.isEmpty())
+        << box->accessibleName().toStdString() << ": " << pressed.join(u' ').toStdString();
+    pressed.clear();
+  }
 }
 
 TEST_F(Form1StereoPanelTest, ClosingLeavesTheStereogramUntilTheNetIsShownAgain) {
