@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -199,9 +200,10 @@ void StereogramPanel::place_beside(const QWidget& window) {
                        window.screen()->availableGeometry()));
 }
 
-void StereogramPanel::reject() {
-  if (clear_pick && clear_pick()) return;
-  QDialog::reject();
+// Only Escape clears first: the close box and Alt+F4 close at once, pick or not.
+void StereogramPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && clear_pick && clear_pick()) return;
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace wulff

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -66,7 +67,7 @@ class StereogramPanel : public QDialog {
   int typed_cell_entry() const;
 
  protected:
-  void reject() override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace wulff

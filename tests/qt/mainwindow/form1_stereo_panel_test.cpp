@@ -223,8 +223,10 @@ TEST_F(Form1StereoPanelTest, EnterInABoxPressesNoButton) {
 TEST_F(Form1StereoPanelTest, ClosingLeavesTheStereogramUntilTheNetIsShownAgain) {
   choose("nacl");
   direct("0", "0", "1");
+  click_pole(1, 1, 1);
   const QImage stereogram = form.PictureStereo->surface().image().copy();
-  panel->close();
+  panel->close();  // at once, though a pole is picked: only Escape clears first
+  EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(state().picture_view, nullptr);
   EXPECT_EQ(form.PictureStereo->surface().image(), stereogram);
   form.ウルフネット->click();
