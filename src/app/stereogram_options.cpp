@@ -58,30 +58,7 @@ std::optional<std::vector<Value>> values_of(const QString& text, Read read) {
   return values;
 }
 
-QString value_name(CellValue value) {
-  switch (value) {
-    case CellValue::kA:
-      return QStringLiteral("a");
-    case CellValue::kB:
-      return QStringLiteral("b");
-    case CellValue::kC:
-      return QStringLiteral("c");
-    case CellValue::kAlpha:
-      return QStringLiteral("α");
-    case CellValue::kBeta:
-      return QStringLiteral("β");
-    case CellValue::kGamma:
-      return QStringLiteral("γ");
-    case CellValue::kWholeCell:
-      break;
-  }
-  return {};
-}
-
-double value_of(const Cell& cell, CellValue value) {
-  const std::array<double, 6> values{cell.a, cell.b, cell.c, cell.alpha, cell.beta, cell.gamma};
-  return values[static_cast<size_t>(value)];
-}
+QString value_name(CellValue value) { return QString::fromUtf8(cell_value_symbol(value)); }
 
 QString cell_problem(const Cell& cell, const CellRefusal& refusal) {
   const QString name = value_name(refusal.value);
@@ -91,11 +68,11 @@ QString cell_problem(const Cell& cell, const CellRefusal& refusal) {
           .arg(name);
     case CellRule::kLengthNotPositive:
       return QCoreApplication::translate("StereogramOptions", "%1 = %2 must be greater than 0")
-          .arg(name, decimal(value_of(cell, refusal.value)));
+          .arg(name, decimal(cell_value(cell, refusal.value)));
     case CellRule::kAngleOutOfRange:
       return QCoreApplication::translate("StereogramOptions",
                                          "%1 = %2° must lie strictly between 0° and 180°")
-          .arg(name, decimal(value_of(cell, refusal.value)));
+          .arg(name, decimal(cell_value(cell, refusal.value)));
     case CellRule::kNotReal:
       break;
   }

@@ -28,6 +28,16 @@ std::optional<CellRule> angle_fault(double degrees) {
 
 }  // namespace
 
+double cell_value(const Cell& cell, CellValue value) {
+  const std::array<double, 6> values{cell.a, cell.b, cell.c, cell.alpha, cell.beta, cell.gamma};
+  return values.at(static_cast<size_t>(value));
+}
+
+std::string_view cell_value_symbol(CellValue value) {
+  static constexpr std::array<std::string_view, 7> kSymbols{"a", "b", "c", "α", "β", "γ", ""};
+  return kSymbols.at(static_cast<size_t>(value));
+}
+
 std::optional<CellRefusal> check_cell(const Cell& cell) {
   const std::array<std::pair<CellValue, double>, 3> lengths{
       {{CellValue::kA, cell.a}, {CellValue::kB, cell.b}, {CellValue::kC, cell.c}}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/crystal/cell.h"
 
@@ -23,6 +24,11 @@ struct CellRefusal {
   CellRule rule;
   friend bool operator==(const CellRefusal&, const CellRefusal&) = default;
 };
+
+// A value of the cell (not kWholeCell), and its symbol as refusals name it (a, b, c, α, β, γ;
+// UTF-8; empty for kWholeCell).
+double cell_value(const Cell& cell, CellValue value);
+std::string_view cell_value_symbol(CellValue value);
 
 // The first fault of the cell, taking a, b, c, alpha, beta, gamma in turn and the whole cell only
 // once every value passes; nothing for a cell whose bases the engine can build.

@@ -1,8 +1,5 @@
 #include "qt/stereogram/cell_refusal_japanese.h"
 
-#include <array>
-#include <cstddef>
-
 #include "core/base/number_text.h"
 
 namespace wulff {
@@ -10,17 +7,9 @@ namespace {
 
 QString decimal(double value) { return QString::fromStdString(plain_decimal_text(value)); }
 
-QString value_name(CellValue value) {
-  static const std::array<QString, 6> names{QStringLiteral("a"), QStringLiteral("b"),
-                                            QStringLiteral("c"), QStringLiteral("α"),
-                                            QStringLiteral("β"), QStringLiteral("γ")};
-  return names[static_cast<std::size_t>(value)];
-}
+QString value_name(CellValue value) { return QString::fromUtf8(cell_value_symbol(value)); }
 
-double value_of(const Cell& cell, CellValue value) {
-  const std::array<double, 6> values{cell.a, cell.b, cell.c, cell.alpha, cell.beta, cell.gamma};
-  return values[static_cast<std::size_t>(value)];
-}
+QString value_text(const Cell& cell, CellValue value) { return decimal(cell_value(cell, value)); }
 
 }  // namespace
 
@@ -30,10 +19,10 @@ QString japanese_cell_refusal(const Cell& cell, const CellRefusal& refusal) {
       return QStringLiteral("%1 が数ではありません。").arg(value_name(refusal.value));
     case CellRule::kLengthNotPositive:
       return QStringLiteral("%1 = %2 は 0 より大きくなければなりません。")
-          .arg(value_name(refusal.value), decimal(value_of(cell, refusal.value)));
+          .arg(value_name(refusal.value), value_text(cell, refusal.value));
     case CellRule::kAngleOutOfRange:
       return QStringLiteral("%1 = %2° は 0° と 180° の間（両端を除く）でなければなりません。")
-          .arg(value_name(refusal.value), decimal(value_of(cell, refusal.value)));
+          .arg(value_name(refusal.value), value_text(cell, refusal.value));
     case CellRule::kNotReal:
       break;
   }
