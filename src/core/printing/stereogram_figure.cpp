@@ -46,11 +46,6 @@ PaperPoint paper_point(const FigureScale& scale, double z, double y) {
   return {.x = scale.twips_per_unit * z, .y = -scale.twips_per_unit * y};
 }
 
-LabelIndices label_indices(const StereoState& s, const StereogramFigureOptions& options) {
-  return options.four_index && on_hexagonal_axes(cell_of(s)) ? LabelIndices::kFour
-                                                             : LabelIndices::kThree;
-}
-
 bool within(const Pole& pole, int range) {
   return std::abs(pole.h) <= range && std::abs(pole.k) <= range && std::abs(pole.l) <= range;
 }
@@ -190,6 +185,11 @@ void draw_legend(DrawingSurface& out, const StereogramFigure& figure) {
 }
 
 }  // namespace
+
+LabelIndices label_indices(const StereoState& s, const StereogramFigureOptions& options) {
+  return options.four_index && on_hexagonal_axes(cell_of(s)) ? LabelIndices::kFour
+                                                             : LabelIndices::kThree;
+}
 
 FigureScale paper_figure_scale(double map_diameter_cm) {
   return {.twips_per_unit = kTrueCentimetreScale * map_diameter_cm};

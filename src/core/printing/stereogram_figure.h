@@ -68,6 +68,10 @@ struct MeasuredLabel {
   double bar_y = 0;
 };
 
+// How many indices the figure's labels write: four when the options ask for them and the state's
+// cell is on hexagonal axes, else three.
+LabelIndices label_indices(const StereoState& state, const StereogramFigureOptions& options);
+
 // The poles the options label, plane poles first in table order and then, when directions are
 // shown, direction poles: those inside the primitive circle or on it with every index within
 // ±label_index. Their labels have four indices when the options ask for them and the state's

@@ -215,9 +215,7 @@ void Form1Stereo::redraw_stereogram_if_calculated() {
 }
 
 LabelIndices Form1Stereo::panel_label_indices() const {
-  return picture_figure_->options.four_index && on_hexagonal_axes(cell_of(*state_))
-             ? LabelIndices::kFour
-             : LabelIndices::kThree;
+  return label_indices(*state_, picture_figure_->options);
 }
 
 // The figure can be exported once there is one, and the picture's description follows it.
